@@ -1,0 +1,26 @@
+# All libraries come from Debian packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(Freetype REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+# Debian's CMake config for Bullet is broken; pkg-config works.
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+find_package(TinyGLTF CONFIG QUIET)
+if(NOT TARGET TinyGLTF::TinyGLTF)
+  find_library(TINYGLTF_LIB tinygltf REQUIRED)
+  add_library(TinyGLTF::TinyGLTF UNKNOWN IMPORTED)
+  set_target_properties(TinyGLTF::TinyGLTF PROPERTIES IMPORTED_LOCATION "${TINYGLTF_LIB}")
+endif()
+find_path(STB_INCLUDE_DIR stb_image.h PATHS /usr/include/stb REQUIRED)
+# Debian builds the stb implementations into one library.
+find_library(STB_LIB stb REQUIRED)
+find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)

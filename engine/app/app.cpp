@@ -1,0 +1,204 @@
+#include "engine/app/app.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/input/input.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace eng {
+
+App::~App() {
+    shutdown();
+}
+
+bool App::init(const AppConfig& config) {
+    config_ = config;
+    Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+    if (config.mode != AppMode::Headless) {
+        if (config.mode == AppMode::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        flags |= SDL_INIT_VIDEO;
+    }
+    if (SDL_Init(flags) != 0) {
+        log_error(std::string("cannot start SDL: ") + SDL_GetError());
+        return false;
+    }
+    sdl_started_ = true;
+    if (config.mode == AppMode::Headless) return true;
+
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Uint32 wflags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.mode == AppMode::Windowed) wflags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               config.width, config.height, wflags);
+    if (!window_) {
+        log_error(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) {
+        log_error(std::string("cannot create a GL 3.3 context: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, gl_);
+    SDL_GL_SetSwapInterval(config.vsync && config.mode == AppMode::Windowed ? 1 : 0);
+    auto ws = window_size();
+    Input::get().set_window_size(glm::vec2(ws));
+    return true;
+}
+
+void App::shutdown() {
+    if (gl_) SDL_GL_DeleteContext(gl_);
+    gl_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (sdl_started_) SDL_Quit();
+    sdl_started_ = false;
+}
+
+glm::ivec2 App::window_size() const {
+    if (!window_) return {config_.width, config_.height};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+glm::ivec2 App::drawable_size() const {
+    if (!window_) return {config_.width, config_.height};
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+void App::set_fullscreen(bool on) {
+    fullscreen_ = on;
+    if (window_ && config_.mode == AppMode::Windowed)
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool App::is_web() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool App::is_mobile() {
+#if defined(__ANDROID__) || (defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool App::has_touchscreen() const {
+    if (!sdl_started_) return false;
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    return false;
+}
+
+std::string App::adapter_name() const {
+    if (!gl_) return "";
+    const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return r ? r : "";
+}
+
+bool App::save_screenshot(const std::filesystem::path& path) const {
+    if (!gl_) {
+        log_warn("no screenshot in headless mode: " + path.string());
+        return false;
+    }
+    auto size = drawable_size();
+    std::vector<unsigned char> pixels(static_cast<size_t>(size.x) * size.y * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL rows start at the bottom; PNG rows at the top. The window is opaque.
+    std::vector<unsigned char> flipped(pixels.size());
+    size_t row = static_cast<size_t>(size.x) * 4;
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(&pixels[static_cast<size_t>(size.y - 1 - y) * row], row, &flipped[y * row]);
+        for (size_t x = 3; x < row; x += 4)
+            flipped[y * row + x] = 255;
+    }
+    if (!stbi_write_png(path.c_str(), size.x, size.y, 4, flipped.data(), static_cast<int>(row))) {
+        log_error("cannot write " + path.string());
+        return false;
+    }
+    return true;
+}
+
+bool App::step(SceneTree& tree) {
+    Input& input = Input::get();
+    input.begin_frame();
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) closed_ = true;
+        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            input.set_window_size(glm::vec2(window_size()));
+        input.handle_sdl_event(ev);
+    }
+    double delta = HEADLESS_DELTA;
+    uint64_t now = SDL_GetTicks64();
+    if (config_.mode == AppMode::Windowed && frames_ > 0)
+        delta = std::clamp(static_cast<double>(now - last_ticks_) / 1000.0, 0.0, 0.1);
+    last_ticks_ = now;
+
+    tree.frame(delta);
+    ++frames_;
+    bool last = closed_ || tree.quit_requested() ||
+                (config_.max_frames > 0 && frames_ >= config_.max_frames);
+    if (gl_) {
+        if (render_) render_();
+        if (last && !config_.screenshot.empty()) save_screenshot(config_.screenshot);
+        SDL_GL_SwapWindow(window_);
+    }
+    return !last;
+}
+
+int App::run(SceneTree& tree) {
+#ifdef __EMSCRIPTEN__
+    // The browser drives the loop through its frame callback.
+    struct Ctx {
+        App* app;
+        SceneTree* tree;
+    };
+    static Ctx ctx;
+    ctx = {this, &tree};
+    emscripten_set_main_loop_arg(
+        [](void* p) {
+            auto* c = static_cast<Ctx*>(p);
+            if (!c->app->step(*c->tree)) emscripten_cancel_main_loop();
+        },
+        &ctx, 0, 1);
+    return tree.exit_code();
+#else
+    while (step(tree)) {
+    }
+    return tree.exit_code();
+#endif
+}
+
+}  // namespace eng

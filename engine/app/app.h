@@ -1,0 +1,87 @@
+#pragma once
+// The window, the GL context and the main loop. Three modes: a real window;
+// offscreen (SDL's offscreen driver on EGL, no X server, same GL path); and
+// headless (no GL at all, frames back to back on a fixed step, for running
+// whole shifts as fast as the CPU allows).
+#include <SDL2/SDL.h>
+
+#include <filesystem>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <string>
+
+namespace eng {
+
+class SceneTree;
+
+enum class AppMode { Windowed, Offscreen, Headless };
+
+struct AppConfig {
+    std::string title = "app";
+    int width = 1280;
+    int height = 720;
+    AppMode mode = AppMode::Windowed;
+    bool vsync = true;
+    // Quit after this many frames (0 runs until asked to quit).
+    long long max_frames = 0;
+    // Where the last frame is written as PNG when the loop ends ("" for none).
+    std::filesystem::path screenshot;
+};
+
+class App {
+  public:
+    App() = default;
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Creates the window and the GL context (not in headless mode). False with
+    // a log line when the platform cannot give them.
+    bool init(const AppConfig& config);
+    void shutdown();
+
+    // Draws a frame; set by whoever owns the renderer.
+    void set_render(std::function<void()> render) { render_ = std::move(render); }
+    // Runs the loop until the tree asks to quit, the window closes or the
+    // frame limit is reached. Returns the exit code.
+    int run(SceneTree& tree);
+    // One iteration of the loop: events, tree frame, render, swap. False when
+    // the loop should end.
+    bool step(SceneTree& tree);
+
+    AppMode mode() const { return config_.mode; }
+    bool has_gl() const { return gl_ != nullptr; }
+    glm::ivec2 window_size() const;
+    glm::ivec2 drawable_size() const;
+    void set_fullscreen(bool on);
+    bool is_fullscreen() const { return fullscreen_; }
+
+    // Feature queries.
+    static bool is_web();
+    static bool is_mobile();
+    bool has_touchscreen() const;
+    // The GL renderer string ("llvmpipe (LLVM 15.0.6, 256 bits)"), "" headless.
+    std::string adapter_name() const;
+
+    // Reads the current back buffer into a PNG file.
+    bool save_screenshot(const std::filesystem::path& path) const;
+
+    long long frames() const { return frames_; }
+    SDL_Window* window() const { return window_; }
+
+    // Seconds of the fixed step used in headless mode.
+    static constexpr double HEADLESS_DELTA = 1.0 / 60.0;
+
+  private:
+    AppConfig config_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext gl_ = nullptr;
+    std::function<void()> render_;
+    uint64_t last_ticks_ = 0;
+    long long frames_ = 0;
+    bool fullscreen_ = false;
+    bool sdl_started_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace eng

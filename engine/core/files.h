@@ -1,0 +1,34 @@
+#pragma once
+// The two folders the game touches: the read-only data folder (assets) and
+// the user data folder (save and settings).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+// The game data folder, holding what the spec calls "assets/...". Resolved
+// from $HOP_DATA_DIR, else the folder given at build time.
+const fs::path& data_dir();
+void set_data_dir(fs::path dir);
+
+// Maps a data-file reference ("assets/levels/x.json", or "levels/x.json") to
+// a path inside the data folder. Absolute paths and any ".." component are
+// refused, so content files cannot point outside the game's data.
+std::optional<fs::path> data_path(std::string_view ref);
+
+// The user data folder: $XDG_DATA_HOME/<app> or ~/.local/share/<app>,
+// created on first use.
+const fs::path& user_dir();
+void set_user_dir_name(std::string_view app_name);
+
+std::optional<std::string> read_text(const fs::path& path);
+// Writes to a temporary file beside the target, flushes it to disk and
+// renames it over the target, so a crash or a full disk never leaves a
+// truncated file; on failure the old file is untouched and false is returned.
+bool write_text_atomic(const fs::path& path, std::string_view text);
+
+}  // namespace eng
