@@ -1,6 +1,8 @@
 #include "engine/ui/polygon.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace eng {
@@ -143,6 +145,18 @@ std::vector<Polygon2> polygon_minus_rect(const Polygon2& poly, const Rect2& r) {
         {{{-1, 0}, -x0}, {{1, 0}, x1}, {{0, -1}, -y1}},
     };
     return clip_triangles(poly, regions);
+}
+
+Polygon2 star_polygon(glm::vec2 center, float outer, float inner, int tips) {
+    Polygon2 out;
+    int n = std::max(2, tips) * 2;
+    for (int k = 0; k < n; ++k) {
+        float a = -std::numbers::pi_v<float> / 2.0f +
+                  static_cast<float>(k) * std::numbers::pi_v<float> * 2.0f / static_cast<float>(n);
+        float r = k % 2 == 0 ? outer : inner;
+        out.push_back(center + glm::vec2(std::cos(a), std::sin(a)) * r);
+    }
+    return out;
 }
 
 std::vector<Polygon2> polygon_in_rect(const Polygon2& poly, const Rect2& r) {

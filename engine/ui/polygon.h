@@ -22,6 +22,9 @@ Polygon2 clip_convex(const Polygon2& convex, glm::vec2 n, float d);
 // The polygon minus the rectangle, as convex pieces that together cover it
 // (a star with its right part cut away, for instance).
 std::vector<Polygon2> polygon_minus_rect(const Polygon2& poly, const Rect2& rect);
+// A star of `tips` points, the first straight up, corners going clockwise
+// on screen and alternating between the outer and inner radius.
+Polygon2 star_polygon(glm::vec2 center, float outer, float inner, int tips = 5);
 // The polygon inside the rectangle, as convex pieces.
 std::vector<Polygon2> polygon_in_rect(const Polygon2& poly, const Rect2& rect);
 

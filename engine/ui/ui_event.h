@@ -24,8 +24,10 @@ struct UiEvent {
     glm::vec2 position{0.0f};        // control's local coordinates
     glm::vec2 layer_position{0.0f};  // the layer's logical coordinates
     glm::vec2 relative{0.0f};        // motion in layer units, or wheel steps
-    int button = 1;                  // SDL_BUTTON_LEFT etc. for the mouse
-    int pointer = -1;                // -1 the mouse, else the finger index
+    // Where the press now held by this pointer began (layer coordinates).
+    glm::vec2 press_position{0.0f};
+    int button = 1;    // SDL_BUTTON_LEFT etc. for the mouse
+    int pointer = -1;  // -1 the mouse, else the finger index
     bool touch = false;
     bool pressed = false;  // Button: down or up
     bool echo = false;

@@ -97,6 +97,7 @@ bool UiSystem::pointer_event(UiEvent::Type type, int pointer, bool touch, int bu
         float s = l ? l->scale() : 1.0f;
         base.layer_position = l ? l->to_logical(window_pos) : window_pos;
         base.relative = relative / s;
+        base.press_position = press_at_[pointer];
         if (type == UiEvent::Type::PointerMove) {
             // An ancestor (a scroll container) may take over a drag.
             for (Control* a = parent_control(held); a; a = parent_control(a)) {
@@ -113,6 +114,7 @@ bool UiSystem::pointer_event(UiEvent::Type type, int pointer, bool touch, int bu
         held->deliver(local_event(base, held));
         if (type == UiEvent::Type::PointerUp) {
             captures_.erase(pointer);
+            press_at_.erase(pointer);
             if (pointer == MOUSE) set_hover(control_at(window_pos));
         }
         return true;
@@ -123,10 +125,12 @@ bool UiSystem::pointer_event(UiEvent::Type type, int pointer, bool touch, int bu
     if (!hit.control) return false;
     base.layer_position = hit.layer->to_logical(window_pos);
     base.relative = type == UiEvent::Type::Wheel ? relative : relative / hit.layer->scale();
+    base.press_position = base.layer_position;
     Control* target = nullptr;
     bool taken = deliver_chain(hit.control, base, &target, type == UiEvent::Type::Wheel);
     if (type == UiEvent::Type::PointerDown && target) {
         captures_[pointer].set(target);
+        press_at_[pointer] = base.layer_position;
         if (target->focus_mode() != FocusMode::None) set_focus(target);
     }
     return taken;

@@ -105,9 +105,10 @@ class UiSystem : public Node {
     glm::vec2 viewport_{0.0f};
     std::shared_ptr<Theme> theme_;
     Ref focus_, hover_;
-    std::map<int, Ref> captures_;       // pointer id -> control holding the press
-    std::map<int, bool> fingers_down_;  // finger index -> held
-    std::map<int, int> axis_latch_;     // pad axis -> -1, 0 or +1
+    std::map<int, Ref> captures_;        // pointer id -> control holding the press
+    std::map<int, glm::vec2> press_at_;  // pointer id -> layer point of its press
+    std::map<int, bool> fingers_down_;   // finger index -> held
+    std::map<int, int> axis_latch_;      // pad axis -> -1, 0 or +1
     glm::vec2 last_pointer_{0.0f};
     double hover_time_ = 0.0;
     int handler_ = 0;
