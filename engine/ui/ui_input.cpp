@@ -112,6 +112,9 @@ bool UiSystem::pointer_event(UiEvent::Type type, int pointer, bool touch, int bu
             }
         }
         held->deliver(local_event(base, held));
+        // While a press is held only its holder can look hovered.
+        if (pointer == MOUSE && type == UiEvent::Type::PointerMove)
+            set_hover(control_at(window_pos) == held ? held : nullptr);
         if (type == UiEvent::Type::PointerUp) {
             captures_.erase(pointer);
             press_at_.erase(pointer);
@@ -177,16 +180,16 @@ bool UiSystem::route_button(const InputEvent& e, bool pressed) {
         c->deliver(ev);
         if (ev.accepted) return true;
     }
-    if (!pressed) return false;
+    // Navigation takes both the press and the release of its keys.
     const Input& in = Input::get();
     static constexpr std::pair<const char*, Side> NAV[] = {{"ui_up", Side::Top},
                                                            {"ui_down", Side::Bottom},
                                                            {"ui_left", Side::Left},
                                                            {"ui_right", Side::Right}};
     for (const auto& [action, side] : NAV)
-        if (in.event_is_action(e, action)) return move_focus(side);
-    if (in.event_is_action(e, "ui_focus_next")) return focus_next(false);
-    if (in.event_is_action(e, "ui_focus_prev")) return focus_next(true);
+        if (in.event_is_action(e, action)) return !pressed || move_focus(side);
+    if (in.event_is_action(e, "ui_focus_next")) return !pressed || focus_next(false);
+    if (in.event_is_action(e, "ui_focus_prev")) return !pressed || focus_next(true);
     return false;
 }
 
