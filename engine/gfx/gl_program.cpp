@@ -8,13 +8,27 @@
 
 namespace eng {
 
-std::string_view glsl_preamble() {
+namespace {
 #ifdef __EMSCRIPTEN__
-    return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-           "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+GlslTarget g_target = GlslTarget::Es300;
 #else
-    return "#version 330 core\n";
+GlslTarget g_target = GlslTarget::Core330;
 #endif
+}  // namespace
+
+std::string_view glsl_preamble() {
+    if (g_target == GlslTarget::Es300)
+        return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+               "precision highp sampler2D;\nprecision highp sampler2DShadow;\n"
+               "precision highp usampler2D;\n";
+    return "#version 330 core\n";
+}
+
+GlslTarget glsl_target() {
+    return g_target;
+}
+void set_glsl_target(GlslTarget t) {
+    g_target = t;
 }
 
 namespace {
