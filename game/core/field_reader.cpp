@@ -228,29 +228,31 @@ float Field::angle_or(float def_degrees) const {
     return glm::radians(static_cast<float>(num_or(def_degrees)));
 }
 
-void Field::each(const std::function<void(const Field&)>& fn, bool is_required) const {
+bool Field::expect() const {
+    if (!exists()) error("missing");
+    return exists();
+}
+
+bool Field::container(bool list, bool is_required) const {
     if (!exists()) {
         if (is_required) error("missing");
-        return;
+        return false;
     }
-    if (!v_->is_array()) {
-        is_required ? error("is not a list") : warning("is not a list; ignored");
-        return;
-    }
+    if (list ? v_->is_array() : v_->is_object()) return true;
+    std::string what = list ? "is not a list" : "is not an object";
+    is_required ? error(what) : warning(what + "; ignored");
+    return false;
+}
+
+void Field::each(const std::function<void(const Field&)>& fn, bool is_required) const {
+    if (!container(true, is_required)) return;
     for (size_t i = 0; i < v_->size(); ++i)
         fn((*this)[i]);
 }
 
 void Field::each_key(const std::function<void(const std::string&, const Field&)>& fn,
                      bool is_required) const {
-    if (!exists()) {
-        if (is_required) error("missing");
-        return;
-    }
-    if (!v_->is_object()) {
-        is_required ? error("is not an object") : warning("is not an object; ignored");
-        return;
-    }
+    if (!container(false, is_required)) return;
     for (const auto& [key, value] : v_->items())
         fn(key, (*this)[key]);
 }

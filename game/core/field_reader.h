@@ -31,6 +31,10 @@ class Field {
     bool exists() const;
     bool is_object() const { return exists() && v_->is_object(); }
     size_t size() const;  // elements of a list, 0 for anything else
+    // True when present; otherwise reports the key missing.
+    bool expect() const;
+    // True when an object; otherwise reports it missing or mistyped.
+    bool expect_object() const { return container(false, true); }
     const std::string& path() const { return path_; }
 
     // Required values.
@@ -76,6 +80,8 @@ class Field {
     template <class T, class Conv>
     T optional(Conv conv, std::string_view kind, T def) const;
     std::string where() const;
+    // Whether this is a list (or object) to walk; reports it when it is not.
+    bool container(bool list, bool is_required) const;
 
     const eng::Json* v_;
     std::string file_;

@@ -147,10 +147,7 @@ float Layout::height_of(char code) const {
 
 Layout parse_layout(const Field& root) {
     Layout l;
-    if (root["grid"].exists())
-        parse_grid(root["grid"], l.grid);
-    else
-        root["grid"].error("missing");
+    if (root["grid"].expect()) parse_grid(root["grid"], l.grid);
     root["heights"].each_key(
         [&](const std::string& code, const Field& h) {
             l.heights[code] = static_cast<float>(h.num_or(0.0));
@@ -169,17 +166,13 @@ Layout parse_layout(const Field& root) {
     if (const Field w = root["water"]; w.exists())
         l.water = Water{w["rect"].rect(), static_cast<float>(w["y"].num())};
     l.kill_y = static_cast<float>(root["kill_y"].num_or(-8.0));
-    if (!root["lighting"].is_object())
-        root["lighting"].error(root["lighting"].exists() ? "is not an object" : "missing");
+    root["lighting"].expect_object();
     for (const char* key : LIGHT_KEYS)
         if (root["lighting"][key].exists())
             l.lighting[key] = parse_light_key(root["lighting"][key]);
     root["markers"].each([&](const Field& f) { l.markers.push_back(parse_marker(f)); }, true);
     parse_links(root["district"], l.district);
-    if (root["traffic"].exists())
-        parse_traffic(root["traffic"], l.traffic);
-    else
-        root["traffic"].error("missing");
+    if (root["traffic"].expect()) parse_traffic(root["traffic"], l.traffic);
     return l;
 }
 

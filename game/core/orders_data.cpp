@@ -122,10 +122,7 @@ const Quest* OrdersData::quest(std::string_view id) const {
 
 OrdersData parse_orders(const Field& root) {
     OrdersData o;
-    if (root["rules"].exists())
-        parse_rules(root["rules"], o.rules);
-    else
-        root["rules"].error("missing");
+    if (root["rules"].expect()) parse_rules(root["rules"], o.rules);
     root["restaurants"].each_key(
         [&](const std::string& id, const Field& f) {
             o.restaurants.push_back(parse_restaurant(id, f));

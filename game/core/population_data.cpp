@@ -40,10 +40,7 @@ void parse_traffic(const Field& f, PopulationTraffic& t) {
 
 Population parse_population(const Field& root) {
     Population p;
-    if (root["player"].exists())
-        p.player = root["player"].spot();
-    else
-        root["player"].error("missing");
+    if (root["player"].expect()) p.player = root["player"].spot();
     root["npcs"].each([&](const Field& f) { p.npcs.push_back(parse_npc(f)); }, true);
     root["cooks"].each(
         [&](const Field& f) {
@@ -59,10 +56,7 @@ Population parse_population(const Field& root) {
                                 static_cast<float>(f["speed"].num())});
         },
         true);
-    if (root["traffic"].exists())
-        parse_traffic(root["traffic"], p.traffic);
-    else
-        root["traffic"].error("missing");
+    if (root["traffic"].expect()) parse_traffic(root["traffic"], p.traffic);
     root["fx"].each(
         [&](const Field& f) {
             p.fx.push_back({f["kind"].text(), f["pos"].pos(),

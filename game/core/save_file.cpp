@@ -29,12 +29,14 @@ std::optional<eng::Json> SaveFile::read() const {
         eng::log_error("cannot open " + path_.string());
         return std::nullopt;
     }
-    auto json = eng::parse_json(*text, path_.string());
-    if (!json) {
+    // Parsed here rather than through the logging parser: the one line below
+    // says what happens to the file.
+    auto json = eng::Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) {
         keep_bad_copy("not valid JSON");
         return std::nullopt;
     }
-    if (!json->is_object() || json->empty()) {
+    if (!json.is_object() || json.empty()) {
         keep_bad_copy("not a saved game");
         return std::nullopt;
     }
