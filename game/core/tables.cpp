@@ -150,12 +150,7 @@ const std::array<std::string_view, 7> JACKETS = {"#22b8b0", "#3f7fc9", "#5fae4e"
 const std::array<std::string_view, 4> BAGS = {"#22b8b0", "#ef6a5b", "#8a6fd1", BAG_GOLD};
 const std::array<std::string_view, 4> HAIRS = {"short", "ponytail", "curly", "bun"};
 
-int veh_rank(std::string_view kind) {
-    if (kind == "ebike") return 1;
-    if (kind == "moped") return 2;
-    if (kind == "ecar") return 3;
-    return 0;
-}
+const std::array<VehRank, 3> VEH_RANK = {{{"ebike", 1}, {"moped", 2}, {"ecar", 3}}};
 
 namespace {
 template <class Table, class Field>
@@ -177,6 +172,11 @@ const ShopItem* find_shop(std::string_view id) {
 }
 const Keepsake* find_keepsake(std::string_view quest) {
     return find_in(KEEPSAKES, &Keepsake::quest, quest);
+}
+
+int veh_rank(std::string_view kind) {
+    const VehRank* gate = find_in(VEH_RANK, &VehRank::kind, kind);
+    return gate ? gate->rank : 0;
 }
 
 }  // namespace game

@@ -69,6 +69,12 @@ inline constexpr double SCOOTER_RENT = 18.0;
 inline constexpr double DREAM_PRICE = 1000.0;
 inline constexpr double DREAM_RATING = 4.5;
 
+struct VehRank {
+    std::string_view kind;
+    int rank;
+};
+// Rank gates of the vehicles that have one.
+extern const std::array<VehRank, 3> VEH_RANK;
 // Rank a vehicle kind needs before it can be bought (0 for none).
 int veh_rank(std::string_view kind);
 
