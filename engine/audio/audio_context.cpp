@@ -26,7 +26,8 @@ std::shared_ptr<AudioContext> AudioContext::open(const std::string& device_name)
     }
     ctx->device_ = device;
     ctx->context_ = context;
-    if (alIsExtensionPresent("AL_SOFT_gain_clamp_ex")) ctx->gain_limit_ = alGetFloat(AL_GAIN_LIMIT_SOFT);
+    if (alIsExtensionPresent("AL_SOFT_gain_clamp_ex"))
+        ctx->gain_limit_ = alGetFloat(AL_GAIN_LIMIT_SOFT);
     if (ctx->gain_limit_ < 1.0f) ctx->gain_limit_ = 1.0f;
     log_info(std::string("audio device: ") + alcGetString(device, ALC_DEVICE_SPECIFIER));
     return ctx;

@@ -16,8 +16,7 @@ class Sound {
     // nullptr (with a log line) for a missing or unreadable file.
     static std::shared_ptr<const Sound> load(std::shared_ptr<AudioContext> ctx,
                                              const std::filesystem::path& path);
-    static std::shared_ptr<const Sound> from_pcm(std::shared_ptr<AudioContext> ctx,
-                                                 const Pcm& pcm);
+    static std::shared_ptr<const Sound> from_pcm(std::shared_ptr<AudioContext> ctx, const Pcm& pcm);
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
