@@ -2,6 +2,9 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -38,6 +41,14 @@ std::optional<Pcm> read_sound_file(const fs::path& path) {
 
 namespace {
 
+bool same_bytes(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (!fs::exists(b, ec) || fs::file_size(a, ec) != fs::file_size(b, ec)) return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(fb));
+}
+
 bool write_with(const fs::path& path, const Pcm& pcm, int format, double mp3_quality) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
@@ -63,6 +74,11 @@ bool write_with(const fs::path& path, const Pcm& pcm, int format, double mp3_qua
     sf_count_t frames = sf_count_t(pcm.frames());
     bool ok = sf_writef_float(f, pcm.samples.data(), frames) == frames;
     sf_close(f);
+    if (ok && same_bytes(tmp, path)) {
+        // Unchanged output keeps its file and time stamp.
+        fs::remove(tmp, ec);
+        return true;
+    }
     if (ok) fs::rename(tmp, path, ec);
     if (!ok || ec) {
         log_error("cannot write sound " + path.string());

@@ -1,7 +1,8 @@
 #pragma once
 // Reading and writing whole sound files (WAV and MP3) through libsndfile.
 // Writers go through a temporary file renamed over the target, so an
-// interrupted content build never leaves a half-written sound behind.
+// interrupted content build never leaves a half-written sound behind; a
+// target that already holds the same bytes is left alone, time stamp and all.
 #include <filesystem>
 #include <optional>
 
