@@ -16,6 +16,15 @@ void add_noise_hit(Buffer& out, double at, Biquad filter, double decay, float le
     mix_into(out, n, frames_for(at), level);
 }
 
+// Noise through a filter, held for `seconds` with the given fades.
+void add_noise_held(Buffer& out, double at, double seconds, Biquad filter, double fade_in,
+                    double fade_out, float level, eng::Rng& rng) {
+    Buffer n = white_noise(frames_for(seconds), rng);
+    for (size_t i = 0; i < n.size(); ++i)
+        n[i] = filter.step(n[i]) * float(gate(time_of(i), fade_in, seconds, fade_out));
+    mix_into(out, n, frames_for(at), level);
+}
+
 // A small domed bicycle bell: a bright inharmonic ring whose doubled
 // partials beat at about 14 Hz, struck three times in quick succession.
 Buffer bell() {
@@ -100,11 +109,7 @@ Buffer whistle() {
             double am = 1.0 - 0.45 * (0.5 + 0.5 * trill);
             b[start + i] += float(gate(t, 0.02, len, 0.05) * am * std::sin(phase));
         }
-        Buffer breath = white_noise(frames_for(len), rng);
-        Biquad bp = Biquad::bandpass(2600, 3.0);
-        for (size_t i = 0; i < breath.size(); ++i)
-            breath[i] = bp.step(breath[i]) * float(gate(time_of(i), 0.02, len, 0.05));
-        mix_into(b, breath, start, 0.25f);
+        add_noise_held(b, at, len, Biquad::bandpass(2600, 3.0), 0.02, 0.05, 0.25f, rng);
     }
     Biquad::lowpass(4500).run(b);
     Biquad::lowpass(4500).run(b);
@@ -167,11 +172,7 @@ Buffer brake() {
         double s = std::sin(phase) + 0.1 * std::sin(2.0 * phase);
         b[i] += float(0.3 * gate(t, 0.06, 0.62, 0.3) * s);
     }
-    Buffer skid = white_noise(b.size(), rng);
-    Biquad bp = Biquad::bandpass(900, 0.8);
-    for (size_t i = 0; i < skid.size(); ++i)
-        skid[i] = bp.step(skid[i]) * float(gate(time_of(i), 0.02, 0.62, 0.3));
-    mix_into(b, skid, 0, 0.8f);
+    add_noise_held(b, 0.0, 0.62, Biquad::bandpass(900, 0.8), 0.02, 0.3, 0.8f, rng);
     return b;
 }
 
