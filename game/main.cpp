@@ -1,6 +1,6 @@
 // Entry point: reads the flags, starts the app in the mode they ask for,
-// starts Game (it needs the running app for the adapter name), then runs the
-// main loop.
+// starts Game (it needs the running app for the adapter name) and the sound
+// service, then runs the main loop.
 #include <epoxy/gl.h>
 
 #include <charconv>
@@ -13,6 +13,8 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
+#include "game/audio/sfx.h"
+#include "game/audio/sfx_ticker.h"
 #include "game/core/app_info.h"
 #include "game/core/flags.h"
 #include "game/core/game.h"
@@ -100,9 +102,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // The title menu and play scenes hang under this root once they exist.
+    // Before any scene: the title menu already plays music.
+    game::Sfx& sfx = game::Sfx::get();
+
+    // The title menu and play scenes hang under this root once they exist;
+    // the sound's ticker sits beside them for the whole run.
     eng::SceneTree tree;
     tree.set_scene(std::make_unique<eng::Node>("Main"));
+    tree.root()->add<game::SfxTicker>(sfx);
     app.set_render([] {
         const glm::vec3 c = game::C_TURQ;
         glClearColor(c.r, c.g, c.b, 1.0f);
