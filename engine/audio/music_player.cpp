@@ -35,6 +35,13 @@ void MusicPlayer::cancel_fade() {
     pending_.reset();
 }
 
+void MusicPlayer::settle(float volume_db) {
+    fade_.cancel();
+    if (pending_ && player_.open(std::move(pending_))) player_.play();
+    pending_.reset();
+    player_.set_volume_db(volume_db);
+}
+
 void MusicPlayer::update(double dt) {
     if (fade_.running()) {
         player_.set_volume_db(fade_.advance(dt));

@@ -34,6 +34,11 @@ class MusicPlayer {
     // Cancels a running fade where it stands; a track waiting for the old one
     // to fade out is dropped and the old one keeps playing.
     void cancel_fade();
+    // Ends a running fade at once at `volume_db`. A track still waiting for
+    // the old one to fade out starts now rather than being dropped, so what
+    // plays is always the track asked for last (a volume slider moved during
+    // a change of track must not strand the old one).
+    void settle(float volume_db);
     bool is_fading() const { return fade_.running(); }
     bool is_playing() const { return player_.is_playing(); }
 

@@ -157,8 +157,7 @@ void Sfx::refresh_volume() {
         stop_music();
         return;
     }
-    music.cancel_fade();
-    music.set_volume_db(music_db());
+    music.settle(music_db());
     if (!music.is_playing() && !music_name_.empty()) {
         // The slider came up from off: start what was asked for meanwhile.
         std::string name = std::move(music_name_);

@@ -82,6 +82,30 @@ TEST(MusicPlayer, CancelledFadeKeepsTheOldTrackWhereItStands) {
     EXPECT_NEAR(music.volume_db(), -20.0f, 0.01f);
 }
 
+TEST(MusicPlayer, SettlingDuringAChangeStartsTheNewTrackAtOnce) {
+    MusicFiles files;
+    {
+        eng::AudioEngine audio;
+        auto& music = audio.music();
+        music.set_fades(QUICK);
+        music.change_track(files.day, 0.0f);
+        run_for(0.8, [&](double dt) { audio.update(dt); });
+        music.change_track(files.night, 0.0f);
+        audio.update(0.15);
+        music.settle(-6.0f);
+        EXPECT_FALSE(music.is_fading());
+        EXPECT_FLOAT_EQ(music.volume_db(), -6.0f);
+        run_for(0.8, [&](double dt) { audio.update(dt); });
+        music.stop();
+        sleep_for(0.2);
+    }
+    eng::Pcm mix = read_capture();
+    auto spans = loud_spans(mix, 0.003, 0.2);
+    ASSERT_FALSE(spans.empty());
+    Span tail{spans.back().end - size_t(0.4 * mix.rate), spans.back().end - size_t(0.1 * mix.rate)};
+    EXPECT_NEAR(frequency(mix, tail), 660.0, 3.0) << "the track asked for last is the one heard";
+}
+
 TEST(MusicPlayer, UnreadableTrackStopsTheMusic) {
     MusicFiles files;
     eng::AudioEngine audio;
