@@ -100,10 +100,8 @@ class Draw : public UiFixture {
         cfg.height = 300;
         ok = app->init(cfg);
     }
-    static void TearDownTestSuite() {
-        delete app;
-        app = nullptr;
-    }
+    // The app is never shut down: closing the GL context unloads the
+    // driver, whose own allocations the leak checker would then blame on us.
 
     eng::Image render() {
         glm::ivec2 size = app->drawable_size();

@@ -327,6 +327,16 @@ TEST_F(Layers, HigherLayersAreHitFirst) {
     EXPECT_EQ(ui->control_at({150, 150}), high);
     top->set_visible(false);
     EXPECT_EQ(ui->control_at({150, 150}), low);
+    // A child reaching outside its parent is hit there, unless the parent
+    // clips its contents.
+    auto* child = low->add<Control>();
+    child->set_position({150, 0});
+    child->set_size({50, 50});
+    layout();
+    EXPECT_EQ(ui->control_at({270, 120}), child);
+    low->set_clip_contents(true);
+    EXPECT_EQ(ui->control_at({270, 120}), nullptr);
+    EXPECT_EQ(ui->control_at({150, 150}), low);
 }
 
 }  // namespace uitest
