@@ -22,7 +22,11 @@ struct PhysicsWorld::Impl {
     btCollisionWorld world{&dispatcher, &broadphase, &config};
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()), world_(&impl_->world) {}
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()), world_(&impl_->world) {
+    // Otherwise every moved body would be tested against the whole tree for
+    // pairs that nobody reads.
+    impl_->broadphase.m_deferedcollide = true;
+}
 
 PhysicsWorld::~PhysicsWorld() {
     // Bodies may outlive the world (a scene's world node can be freed before

@@ -50,12 +50,15 @@ btVector3 push_out(btCollisionWorld& world, btCollisionObject& probe, const Quer
     std::vector<Contact> contacts;
     // Everything first, then static bodies alone: whatever a kinematic body
     // did, the probe ends outside the walls.
-    for (bool static_only : {false, true})
+    for (bool static_only : {false, true}) {
         for (int round = 0; round < max_rounds; ++round) {
             btVector3 push = resolve_round(world, probe, filter, margin, static_only, contacts);
             total += push;
             if (push.length2() < 1e-12f) break;
         }
+        // Nothing moved it: the statics have had their say already.
+        if (total.length2() < 1e-12f) break;
+    }
     return total;
 }
 

@@ -14,7 +14,7 @@ namespace eng {
 // First shape `convex` touches when moved by `motion` from `from`. A shape
 // it moves away from or along is no hit, so a body resting against a wall
 // or a floor can slide along it; so is a one-sided triangle met from behind.
-std::optional<SweepHit> sweep_convex(const btCollisionWorld& world, const btConvexShape& convex,
+std::optional<SweepHit> sweep_convex(btCollisionWorld& world, const btConvexShape& convex,
                                      const btTransform& from, const btVector3& motion,
                                      const QueryFilter& filter);
 

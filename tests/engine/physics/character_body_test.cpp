@@ -188,6 +188,22 @@ TEST_F(Scene, OnlyTheEnabledShapeCollides) {
     EXPECT_NEAR(c.position().x, 1.5f - 0.6f - c.settings().safe_margin, 0.01f);
 }
 
+TEST_F(Scene, ABoxGlidesOverTriangleSeams) {
+    add(Shape::triangle_mesh(ground(30.0f, 0.0f, 60)));
+    CharacterBody car(2, 1);
+    car.settings().floor_snap_length = 0.45f;
+    car.add_shape(Shape::box({1.45f, 1.3f, 2.6f}),
+                  glm::translate(glm::mat4(1.0f), {0.0f, 0.8f, 0.0f}));
+    car.set_transform(glm::rotate(glm::mat4(1.0f), 0.6f, {0.0f, 1.0f, 0.0f}));
+    world.add(car);
+    const glm::vec3 v = 10.0f * glm::vec3(std::sin(0.6f), 0.0f, std::cos(0.6f));
+    run(car, v, 2.0f);
+    EXPECT_NEAR(glm::length(car.position()), 19.8f, 0.2f);
+    EXPECT_NEAR(car.velocity().x, v.x, 1e-3f);
+    EXPECT_NEAR(car.velocity().z, v.z, 1e-3f);
+    EXPECT_TRUE(car.is_on_floor());
+}
+
 TEST(CharacterBody, OutsideAWorldItMovesFreely) {
     CharacterBody c;
     c.add_shape(Shape::capsule(0.3f, 1.5f));
