@@ -40,7 +40,7 @@ std::vector<glm::vec3> ground_triangles() {
 
 struct City {
     eng::PhysicsWorld world;
-    std::vector<std::unique_ptr<eng::CollisionBody>> bodies;
+    std::vector<std::unique_ptr<eng::PhysicsBody>> bodies;
     std::unique_ptr<eng::CharacterBody> walker;
 
     City() {
@@ -72,7 +72,7 @@ struct City {
         world.add(*walker);
     }
     void add(eng::ShapePtr s, glm::vec3 at) {
-        auto b = std::make_unique<eng::CollisionBody>(eng::BodyKind::Static, 1, 0);
+        auto b = std::make_unique<eng::PhysicsBody>(eng::BodyKind::Static, 1, 0);
         b->set_position(at);
         b->add_shape(std::move(s));
         world.add(*b);

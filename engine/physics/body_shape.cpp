@@ -3,12 +3,12 @@
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
 #include "engine/physics/bt_convert.h"
-#include "engine/physics/collision_body.h"
+#include "engine/physics/physics_body.h"
 #include "engine/physics/physics_world.h"
 
 namespace eng {
 
-BodyShape::BodyShape(CollisionBody& body, ShapePtr shape, const glm::mat4& local, bool enabled)
+BodyShape::BodyShape(PhysicsBody& body, ShapePtr shape, const glm::mat4& local, bool enabled)
     : body_(body), shape_(std::move(shape)), local_(local), enabled_(enabled) {
     object_.setUserPointer(this);
     object_.setCollisionFlags(body.kind() == BodyKind::Static

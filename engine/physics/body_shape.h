@@ -12,16 +12,16 @@
 
 namespace eng {
 
-class CollisionBody;
+class PhysicsBody;
 
 class BodyShape {
   public:
-    BodyShape(CollisionBody& body, ShapePtr shape, const glm::mat4& local, bool enabled);
+    BodyShape(PhysicsBody& body, ShapePtr shape, const glm::mat4& local, bool enabled);
     ~BodyShape();
     BodyShape(const BodyShape&) = delete;
     BodyShape& operator=(const BodyShape&) = delete;
 
-    CollisionBody& body() const { return body_; }
+    PhysicsBody& body() const { return body_; }
     const ShapePtr& shape() const { return shape_; }
     const glm::mat4& local_transform() const { return local_; }
     bool is_enabled() const { return enabled_; }
@@ -48,14 +48,14 @@ class BodyShape {
     }
 
   private:
-    friend class CollisionBody;
+    friend class PhysicsBody;
     // Recomputes the placement from the body's transform and refreshes the
     // Bullet object; `reinsert` also takes it out of and back into the world.
     void sync(bool reinsert);
     void update_membership();
     void rebuild_bt_shape();
 
-    CollisionBody& body_;
+    PhysicsBody& body_;
     ShapePtr shape_;
     glm::mat4 local_;
     bool enabled_;

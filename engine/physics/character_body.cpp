@@ -59,7 +59,7 @@ struct CharacterBody::Move {
 };
 
 CharacterBody::CharacterBody(LayerBits layer, LayerBits mask)
-    : CollisionBody(BodyKind::Kinematic, layer, mask) {}
+    : PhysicsBody(BodyKind::Kinematic, layer, mask) {}
 
 CharacterBody::~CharacterBody() = default;
 

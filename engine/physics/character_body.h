@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/collision_body.h"
+#include "engine/physics/physics_body.h"
 #include "engine/physics/physics_query.h"
 
 class btCollisionShape;
@@ -37,7 +37,7 @@ struct CharacterSettings {
     bool floor_block_on_wall = true;
 };
 
-class CharacterBody : public CollisionBody {
+class CharacterBody : public PhysicsBody {
   public:
     explicit CharacterBody(LayerBits layer = 1, LayerBits mask = 1);
     ~CharacterBody() override;

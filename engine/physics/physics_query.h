@@ -11,25 +11,25 @@
 namespace eng {
 
 class BodyShape;
-class CollisionBody;
+class PhysicsBody;
 class Node;
 
 struct QueryFilter {
     QueryFilter() = default;
     // Implicit, so a bare layer mask reads as a filter.
-    QueryFilter(LayerBits m, std::vector<const CollisionBody*> ex = {})
+    QueryFilter(LayerBits m, std::vector<const PhysicsBody*> ex = {})
         : mask(m), exclude(std::move(ex)) {}
 
     LayerBits mask = ALL_LAYERS;
-    std::vector<const CollisionBody*> exclude;
+    std::vector<const PhysicsBody*> exclude;
 
-    bool excludes(const CollisionBody* body) const {
+    bool excludes(const PhysicsBody* body) const {
         return std::find(exclude.begin(), exclude.end(), body) != exclude.end();
     }
 };
 
 struct HitTarget {
-    CollisionBody* body = nullptr;
+    PhysicsBody* body = nullptr;
     const BodyShape* shape = nullptr;
     Node* node = nullptr;
 };

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "engine/physics/collision_body.h"
+#include "engine/physics/physics_body.h"
 
 namespace eng {
 
@@ -35,14 +35,14 @@ PhysicsWorld::~PhysicsWorld() {
         remove(*bodies_.back());
 }
 
-void PhysicsWorld::add(CollisionBody& body) {
+void PhysicsWorld::add(PhysicsBody& body) {
     if (body.world_ == this) return;
     if (body.world_) body.world_->remove(body);
     bodies_.push_back(&body);
     body.attach(this);
 }
 
-void PhysicsWorld::remove(CollisionBody& body) {
+void PhysicsWorld::remove(PhysicsBody& body) {
     if (body.world_ != this) return;
     body.detach();
     bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));

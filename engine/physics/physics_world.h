@@ -14,7 +14,7 @@ class btCollisionWorld;
 
 namespace eng {
 
-class CollisionBody;
+class PhysicsBody;
 class Shape;
 
 class PhysicsWorld {
@@ -25,8 +25,8 @@ class PhysicsWorld {
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // A body is in at most one world; adding it moves it here.
-    void add(CollisionBody& body);
-    void remove(CollisionBody& body);
+    void add(PhysicsBody& body);
+    void remove(PhysicsBody& body);
     size_t body_count() const { return bodies_.size(); }
 
     // First hit along the segment. Convex shapes that contain `from` are
@@ -58,7 +58,7 @@ class PhysicsWorld {
     struct Impl;
     std::unique_ptr<Impl> impl_;
     btCollisionWorld* world_ = nullptr;
-    std::vector<CollisionBody*> bodies_;
+    std::vector<PhysicsBody*> bodies_;
 };
 
 }  // namespace eng

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/physics/collision_body.h"
 #include "engine/physics/contact_query.h"
+#include "engine/physics/physics_body.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include "engine/physics/body_shape.h"
-#include "engine/physics/collision_body.h"
+#include "engine/physics/physics_body.h"
 #include "engine/physics/physics_query.h"
 
 namespace eng::physics_detail {

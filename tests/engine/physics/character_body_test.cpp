@@ -15,9 +15,9 @@ namespace {
 
 struct Scene : ::testing::Test {
     PhysicsWorld world;
-    std::vector<std::unique_ptr<eng::CollisionBody>> bodies;
+    std::vector<std::unique_ptr<eng::PhysicsBody>> bodies;
 
-    eng::CollisionBody& add(eng::ShapePtr s, glm::vec3 at = glm::vec3(0.0f)) {
+    eng::PhysicsBody& add(eng::ShapePtr s, glm::vec3 at = glm::vec3(0.0f)) {
         bodies.push_back(static_body(world, std::move(s), at));
         return *bodies.back();
     }
@@ -116,7 +116,7 @@ TEST_F(Scene, KinematicBoxMovedIntoTheBodyPushesItOut) {
     add(Shape::triangle_mesh(ground(20.0f)));
     auto c = walker(world, {0.0f, 0.02f, 0.0f});
     run(*c, glm::vec3(0.0f), 0.2f);
-    eng::CollisionBody car(eng::BodyKind::Kinematic, 4, 0);
+    eng::PhysicsBody car(eng::BodyKind::Kinematic, 4, 0);
     car.add_shape(Shape::box({1.8f, 1.6f, 4.2f}));
     world.add(car);
     // The car's side (x = 0.9 from its centre) ends 0.2 m inside the capsule.
@@ -136,7 +136,7 @@ TEST_F(Scene, SqueezedAgainstAWallTheWallWins) {
     add(Shape::box({1.0f, 3.0f, 20.0f}), {1.0f, 1.5f, 0.0f});  // face at x = 0.5
     auto c = walker(world, {0.0f, 0.02f, 0.0f});
     run(*c, glm::vec3(0.0f), 0.2f);
-    eng::CollisionBody car(eng::BodyKind::Kinematic, 4, 0);
+    eng::PhysicsBody car(eng::BodyKind::Kinematic, 4, 0);
     car.add_shape(Shape::box({1.8f, 1.6f, 4.2f}));
     world.add(car);
     car.set_position({-0.9f + 0.1f, 0.9f, 0.0f});  // only 0.4 m of room is left

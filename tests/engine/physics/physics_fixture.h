@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/physics/character_body.h"
-#include "engine/physics/collision_body.h"
+#include "engine/physics/physics_body.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape.h"
 
@@ -62,10 +62,10 @@ inline Tris ramp(float x0, float degrees, float rise) {
     return t;
 }
 
-inline std::unique_ptr<eng::CollisionBody> static_body(eng::PhysicsWorld& w, eng::ShapePtr s,
-                                                       glm::vec3 at = glm::vec3(0.0f),
-                                                       eng::LayerBits layer = 1) {
-    auto b = std::make_unique<eng::CollisionBody>(eng::BodyKind::Static, layer, 0);
+inline std::unique_ptr<eng::PhysicsBody> static_body(eng::PhysicsWorld& w, eng::ShapePtr s,
+                                                     glm::vec3 at = glm::vec3(0.0f),
+                                                     eng::LayerBits layer = 1) {
+    auto b = std::make_unique<eng::PhysicsBody>(eng::BodyKind::Static, layer, 0);
     b->set_position(at);
     b->add_shape(std::move(s));
     w.add(*b);

@@ -7,7 +7,7 @@
 
 using namespace physics_test;
 using eng::BodyKind;
-using eng::CollisionBody;
+using eng::PhysicsBody;
 using eng::PhysicsWorld;
 using eng::QueryFilter;
 using eng::Shape;
@@ -22,8 +22,8 @@ glm::mat4 at(glm::vec3 p) {
 struct Row : ::testing::Test {
     PhysicsWorld world;
     eng::Node node_a{"a"};
-    std::unique_ptr<CollisionBody> a = static_body(world, Shape::box({1, 1, 1}), {2, 0, 0}, 1);
-    std::unique_ptr<CollisionBody> b = static_body(world, Shape::box({1, 1, 1}), {4, 0, 0}, 4);
+    std::unique_ptr<PhysicsBody> a = static_body(world, Shape::box({1, 1, 1}), {2, 0, 0}, 1);
+    std::unique_ptr<PhysicsBody> b = static_body(world, Shape::box({1, 1, 1}), {4, 0, 0}, 4);
     Row() { a->set_node(&node_a); }
 };
 
@@ -44,7 +44,7 @@ TEST_F(Row, MasksAndExclusionsFilterEveryQuery) {
     struct Case {
         const char* what;
         QueryFilter filter;
-        CollisionBody* first;  // what a ray along the row and a probe over both find first
+        PhysicsBody* first;  // what a ray along the row and a probe over both find first
     };
     const Case cases[] = {
         {"all layers", {}, a.get()},
@@ -110,7 +110,7 @@ TEST(Queries, PointInsideAClosedConvexPieceHitsInsideATriangleMeshDoesNot) {
 
 TEST(Queries, PointReportsEachBodyOnceUpToTheLimit) {
     PhysicsWorld world;
-    std::vector<std::unique_ptr<CollisionBody>> bodies;
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;
     for (int i = 0; i < 5; ++i) {
         bodies.push_back(static_body(world, Shape::box({2, 2, 2})));
         bodies.back()->add_shape(Shape::capsule(0.5f, 2.0f));  // overlaps its own box
@@ -167,7 +167,7 @@ TEST(Queries, OneSidedTrianglesStopOnlyWhatComesAtTheirFront) {
 
 TEST(Queries, ScaledAndTurnedBodiesCollideWhereTheyAre) {
     PhysicsWorld world;
-    CollisionBody body;
+    PhysicsBody body;
     body.add_shape(Shape::box({1, 1, 1}));
     body.add_shape(Shape::triangle_mesh(ground(0.5f)), at({0, 2, 0}));
     body.set_transform(at({0, 0, 5}) *

@@ -87,7 +87,7 @@ TEST(Shape, BadInputWarnsAndFallsBack) {
 
     // An invalid shape on a body is simply not in the world.
     eng::PhysicsWorld world;
-    eng::CollisionBody body;
+    eng::PhysicsBody body;
     body.add_shape(empty_hull);
     world.add(body);
     EXPECT_FALSE(body.shapes()[0]->is_active());

@@ -1,4 +1,4 @@
-#include "engine/physics/collision_body.h"
+#include "engine/physics/physics_body.h"
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -9,51 +9,51 @@
 
 namespace eng {
 
-CollisionBody::CollisionBody(BodyKind kind, LayerBits layer, LayerBits mask)
+PhysicsBody::PhysicsBody(BodyKind kind, LayerBits layer, LayerBits mask)
     : kind_(kind), layer_(layer), mask_(mask) {}
 
-CollisionBody::~CollisionBody() {
+PhysicsBody::~PhysicsBody() {
     if (world_) world_->remove(*this);
 }
 
-void CollisionBody::set_layer(LayerBits layer) {
+void PhysicsBody::set_layer(LayerBits layer) {
     layer_ = layer;
     for (auto& s : shapes_)
         if (auto* proxy = s->bt_object().getBroadphaseHandle())
             proxy->m_collisionFilterGroup = static_cast<int>(layer);
 }
 
-void CollisionBody::set_mask(LayerBits mask) {
+void PhysicsBody::set_mask(LayerBits mask) {
     mask_ = mask;
     for (auto& s : shapes_)
         if (auto* proxy = s->bt_object().getBroadphaseHandle())
             proxy->m_collisionFilterMask = static_cast<int>(mask);
 }
 
-void CollisionBody::set_transform(const glm::mat4& transform) {
+void PhysicsBody::set_transform(const glm::mat4& transform) {
     transform_ = transform;
     for (auto& s : shapes_)
         s->sync(false);
 }
 
-void CollisionBody::set_position(const glm::vec3& position) {
+void PhysicsBody::set_position(const glm::vec3& position) {
     glm::mat4 t = transform_;
     t[3] = glm::vec4(position, 1.0f);
     set_transform(t);
 }
 
-BodyShape* CollisionBody::add_shape(ShapePtr shape, const glm::mat4& local, bool enabled) {
+BodyShape* PhysicsBody::add_shape(ShapePtr shape, const glm::mat4& local, bool enabled) {
     shapes_.push_back(std::make_unique<BodyShape>(*this, std::move(shape), local, enabled));
     return shapes_.back().get();
 }
 
-void CollisionBody::attach(PhysicsWorld* world) {
+void PhysicsBody::attach(PhysicsWorld* world) {
     world_ = world;
     for (auto& s : shapes_)
         s->update_membership();
 }
 
-void CollisionBody::detach() {
+void PhysicsBody::detach() {
     for (auto& s : shapes_)
         if (s->in_world_) {
             world_->bt().removeCollisionObject(&s->bt_object());
@@ -62,7 +62,7 @@ void CollisionBody::detach() {
     world_ = nullptr;
 }
 
-void CollisionBody::remove_shape(BodyShape* shape) {
+void PhysicsBody::remove_shape(BodyShape* shape) {
     auto it = std::find_if(shapes_.begin(), shapes_.end(),
                            [&](const auto& s) { return s.get() == shape; });
     if (it != shapes_.end()) shapes_.erase(it);

@@ -17,13 +17,12 @@ class PhysicsWorld;
 
 enum class BodyKind { Static, Kinematic };
 
-class CollisionBody {
+class PhysicsBody {
   public:
-    explicit CollisionBody(BodyKind kind = BodyKind::Static, LayerBits layer = 1,
-                           LayerBits mask = 1);
-    virtual ~CollisionBody();
-    CollisionBody(const CollisionBody&) = delete;
-    CollisionBody& operator=(const CollisionBody&) = delete;
+    explicit PhysicsBody(BodyKind kind = BodyKind::Static, LayerBits layer = 1, LayerBits mask = 1);
+    virtual ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
 
     BodyKind kind() const { return kind_; }
     LayerBits layer() const { return layer_; }
