@@ -20,8 +20,9 @@ struct Contact {
     float distance = 0.0f;  // negative when overlapping
 };
 
-// Every contact closer than `threshold` between `probe` (not in the world
-// or excluded by the filter) and the shapes the filter lets through.
+// Every contact closer than `threshold` between `probe` (a convex shape, not
+// in the world or excluded by the filter) and the shapes the filter lets
+// through.
 // Triangle contacts always push toward the side the probe's centre is on,
 // and a one-sided triangle with the centre behind it is no contact.
 void collect_contacts(btCollisionWorld& world, btCollisionObject& probe, const QueryFilter& filter,

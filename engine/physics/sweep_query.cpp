@@ -15,9 +15,8 @@ namespace {
 constexpr float GRAZE = 1e-4f;
 
 struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
-    ClosestSweep(const QueryFilter& f, const btVector3& m) : filter(f), motion(m) {
-        motion_dir = m.normalized();
-    }
+    ClosestSweep(const QueryFilter& f, const btVector3& m)
+        : filter(f), motion_dir(m.normalized()) {}
 
     // Triangle meshes are swept separately (mesh_sweep).
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -42,7 +41,6 @@ struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
     }
 
     const QueryFilter& filter;
-    btVector3 motion;
     btVector3 motion_dir;
     SweepHit hit;
 };
