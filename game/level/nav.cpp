@@ -116,6 +116,15 @@ std::vector<glm::vec3> Nav::path(const glm::vec3& from, const glm::vec3& to, Nav
     return _simplify(pts);
 }
 
+bool Nav::reaches(const glm::vec3& from, const glm::vec3& to, NavMode mode) {
+    const GridSearch& search = solvers_[static_cast<int>(mode)];
+    glm::ivec2 start = _nearest_free(search, level_.cell_of(from));
+    glm::ivec2 goal = _nearest_free(search, level_.cell_of(to));
+    if (!search.is_free(goal)) return false;
+    std::vector<glm::ivec2> cells = search.find(start, goal, scratch_);
+    return !cells.empty() && cells.back() == goal;
+}
+
 void Nav::set_block(glm::vec2 a, glm::vec2 b, bool on) {
     glm::ivec2 ca = level_.cell_of({a.x, 0.0f, a.y});
     glm::ivec2 cb = level_.cell_of({b.x, 0.0f, b.y});

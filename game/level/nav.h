@@ -48,6 +48,10 @@ class Nav {
         return path(from, to, mode_from(mode));
     }
 
+    // Whether the search from `from` gets all the way to the cell of `to`
+    // (after both are moved onto free ground), not just near it.
+    bool reaches(const glm::vec3& from, const glm::vec3& to, NavMode mode);
+
     // Closes (or reopens) every cell from the cell of corner a to the cell
     // of corner b (world x and z), both included, for every mode.
     void set_block(glm::vec2 a, glm::vec2 b, bool on);

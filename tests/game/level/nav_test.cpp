@@ -196,6 +196,19 @@ TEST(Nav, SnapsToFreeGroundWithinSevenCells) {
     EXPECT_TRUE(nav.path({-50.0f, 0.0f, 10.0f}, at(15, 0), NavMode::Foot).empty());
 }
 
+TEST(Nav, ReachesOnlyWhenTheGoalCellIsReached) {
+    std::string row = "aaaa" + std::string(10, 'p');
+    LevelGrid g(layout_of({row, row}));
+    Nav nav(g);
+    EXPECT_TRUE(nav.reaches(at(0, 0), at(13, 1), NavMode::Foot));
+    // The moped's route ends at the park edge, which is not arriving...
+    EXPECT_FALSE(nav.reaches(at(0, 0), at(13, 1), NavMode::Moped));
+    // ...but a spot near enough the road to snap onto it is reached.
+    EXPECT_TRUE(nav.reaches(at(0, 0), at(6, 1), NavMode::Moped));
+    nav.set_block({2.0f, 0.0f}, {2.9f, -1.9f}, true);
+    EXPECT_FALSE(nav.reaches(at(0, 0), at(13, 1), NavMode::Foot));
+}
+
 TEST(Nav, ClosureAroundTheStartMovesItOut) {
     LevelGrid g(layout_of({"sssssss", "sssssss", "sssssss"}));
     Nav nav(g);

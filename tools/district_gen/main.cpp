@@ -1,0 +1,156 @@
+// district_gen: expands every district description under
+// <content>/districts/<id>/ into <assets>/levels/<id>_layout.json,
+// _population.json, _orders.json, _events.json and the map picture, checks
+// the result and fails the build with one line per fault. A district whose
+// inputs (and this program) are unchanged since the last run is skipped.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "description.h"
+#include "district_builder.h"
+#include "engine/core/files.h"
+#include "engine/core/md5.h"
+#include "map_picture.h"
+#include "model_catalogue.h"
+#include "required_keys.h"
+#include "self_check.h"
+
+namespace fs = std::filesystem;
+using namespace district_gen;
+
+namespace {
+
+struct Args {
+    fs::path assets, content;
+};
+
+bool parse_args(int argc, char** argv, Args& a) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--assets"))
+            a.assets = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--content"))
+            a.content = argv[i + 1];
+        else
+            return false;
+    }
+    return !a.assets.empty() && !a.content.empty();
+}
+
+const char* OUTPUTS[] = {"layout", "population", "orders", "events"};
+
+fs::path out_file(const fs::path& levels, const std::string& id, const char* part) {
+    return levels / (id + "_" + part + ".json");
+}
+
+// The program's own bytes take part in the stamp, so a rebuilt generator
+// regenerates every district.
+std::string self_digest() {
+    auto bytes = eng::read_text("/proc/self/exe");
+    return bytes ? eng::md5_hex(*bytes) : "";
+}
+
+bool up_to_date(const fs::path& levels, const std::string& id, const std::string& stamp) {
+    auto old = eng::read_text(levels / ("." + id + ".stamp"));
+    if (!old || *old != stamp) return false;
+    for (const char* part : OUTPUTS)
+        if (!fs::exists(out_file(levels, id, part))) return false;
+    return fs::exists(levels / (id + "_map.png"));
+}
+
+// Every exit needs an arrival point on the far side, and this side needs
+// one for coming back; districts not generated yet are not checked.
+void check_exits(const std::map<std::string, eng::Json>& layouts,
+                 std::vector<std::string>& faults) {
+    for (const auto& [id, layout] : layouts) {
+        const eng::Json& district = layout.value("district", eng::Json::object());
+        const eng::Json& entries = district.value("entries", eng::Json::object());
+        for (const auto& x : district.value("exits", eng::Json::array())) {
+            std::string to = eng::json_str(x, "to");
+            if (!entries.contains(to))
+                faults.push_back(id + ": the exit to «" + to + "» has no entry back from it here");
+            auto other = layouts.find(to);
+            if (other == layouts.end()) continue;
+            if (!other->second.value("district", eng::Json::object())
+                     .value("entries", eng::Json::object())
+                     .contains(id))
+                faults.push_back(id + ": the exit to «" + to + "» arrives nowhere: " + to +
+                                 " has no entry from " + id);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!parse_args(argc, argv, args)) {
+        std::fprintf(stderr, "usage: district_gen --assets <dir> --content <dir>\n");
+        return 2;
+    }
+    const fs::path levels = args.assets / "levels";
+    std::error_code ec;
+    fs::create_directories(levels, ec);
+    const ModelCatalogue models = ModelCatalogue::load(args.assets);
+    if (!models.present())
+        std::fprintf(stderr,
+                     "district_gen: no model catalogue in %s; using the usual model paths\n",
+                     args.assets.string().c_str());
+    const std::string tool = self_digest();
+
+    std::vector<fs::path> dirs;
+    for (const auto& e : fs::directory_iterator(args.content / "districts", ec))
+        if (e.is_directory()) dirs.push_back(e.path());
+    std::sort(dirs.begin(), dirs.end());
+
+    std::vector<std::string> faults;
+    std::map<std::string, eng::Json> layouts;
+    for (const fs::path& dir : dirs) {
+        Report report(dir.filename().string());
+        Description d = Description::load(dir, report);
+        const std::string stamp = eng::md5_hex(tool + models.text() + d.source_text);
+        if (report.ok() && up_to_date(levels, d.id, stamp)) {
+            if (auto l = eng::load_json_file(out_file(levels, d.id, "layout"))) layouts[d.id] = *l;
+            std::printf("district_gen: %s is up to date\n", d.id.c_str());
+            continue;
+        }
+        if (report.ok()) {
+            DistrictBuilder b(d, models, report);
+            check_required_keys(b.layout(), b.population(), b.orders(), b.events(), report);
+            if (report.ok())
+                SelfCheck(b.layout(), b.population(), b.orders(), b.footprints(), report);
+            if (report.ok()) {
+                const eng::Json* parts[] = {&b.layout(), &b.population(), &b.orders(), &b.events()};
+                bool written = true;
+                for (size_t k = 0; k < std::size(OUTPUTS); ++k)
+                    written = eng::write_text_atomic(out_file(levels, d.id, OUTPUTS[k]),
+                                                     parts[k]->dump(1) + "\n") &&
+                              written;
+                written =
+                    MapPicture::draw(b.surface()).save_png(levels / (d.id + "_map.png")) && written;
+                if (written)
+                    written = eng::write_text_atomic(levels / ("." + d.id + ".stamp"), stamp);
+                if (!written)
+                    report.fault("cannot write the district files under " + levels.string());
+                layouts[d.id] = b.layout();
+                std::printf("district_gen: %s: %zu doors, %zu models, %dx%d cells\n", d.id.c_str(),
+                            b.orders()["doors"].size(), b.layout()["instances"].size(),
+                            b.surface().w(), b.surface().h());
+            }
+        }
+        faults.insert(faults.end(), report.faults().begin(), report.faults().end());
+    }
+    check_exits(layouts, faults);
+    for (const std::string& f : faults)
+        std::fprintf(stderr, "district_gen: %s\n", f.c_str());
+    if (!faults.empty()) {
+        std::fprintf(stderr, "district_gen: %zu fault(s); a district with faults was not written\n",
+                     faults.size());
+        return 1;
+    }
+    return 0;
+}
