@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,24 +66,31 @@ bool up_to_date(const fs::path& levels, const std::string& id, const std::string
 
 // Every exit needs an arrival point on the far side, and this side needs
 // one for coming back; districts not generated yet are not checked.
-void check_exits(const std::map<std::string, eng::Json>& layouts,
-                 std::vector<std::string>& faults) {
+// Returns the districts with such a fault.
+std::set<std::string> check_exits(const std::map<std::string, eng::Json>& layouts,
+                                  std::vector<std::string>& faults) {
+    std::set<std::string> failed;
     for (const auto& [id, layout] : layouts) {
         const eng::Json& district = layout.value("district", eng::Json::object());
         const eng::Json& entries = district.value("entries", eng::Json::object());
         for (const auto& x : district.value("exits", eng::Json::array())) {
             std::string to = eng::json_str(x, "to");
-            if (!entries.contains(to))
+            if (!entries.contains(to)) {
                 faults.push_back(id + ": the exit to «" + to + "» has no entry back from it here");
+                failed.insert(id);
+            }
             auto other = layouts.find(to);
             if (other == layouts.end()) continue;
             if (!other->second.value("district", eng::Json::object())
                      .value("entries", eng::Json::object())
-                     .contains(id))
+                     .contains(id)) {
                 faults.push_back(id + ": the exit to «" + to + "» arrives nowhere: " + to +
                                  " has no entry from " + id);
+                failed.insert(id);
+            }
         }
     }
+    return failed;
 }
 
 }  // namespace
@@ -107,8 +116,13 @@ int main(int argc, char** argv) {
         if (e.is_directory()) dirs.push_back(e.path());
     std::sort(dirs.begin(), dirs.end());
 
+    // Build and check every district first, then the exits between them,
+    // and write only the districts with no fault.
     std::vector<std::string> faults;
     std::map<std::string, eng::Json> layouts;
+    std::vector<std::unique_ptr<DistrictBuilder>> built;
+    std::vector<Description> descriptions;
+    std::vector<std::string> stamps;
     for (const fs::path& dir : dirs) {
         Report report(dir.filename().string());
         Description d = Description::load(dir, report);
@@ -119,32 +133,38 @@ int main(int argc, char** argv) {
             continue;
         }
         if (report.ok()) {
-            DistrictBuilder b(d, models, report);
-            check_required_keys(b.layout(), b.population(), b.orders(), b.events(), report);
+            auto b = std::make_unique<DistrictBuilder>(d, models, report);
+            check_required_keys(b->layout(), b->population(), b->orders(), b->events(), report);
             if (report.ok())
-                SelfCheck(b.layout(), b.population(), b.orders(), b.footprints(), report);
+                SelfCheck(b->layout(), b->population(), b->orders(), b->footprints(), report);
             if (report.ok()) {
-                const eng::Json* parts[] = {&b.layout(), &b.population(), &b.orders(), &b.events()};
-                bool written = true;
-                for (size_t k = 0; k < std::size(OUTPUTS); ++k)
-                    written = eng::write_text_atomic(out_file(levels, d.id, OUTPUTS[k]),
-                                                     parts[k]->dump(1) + "\n") &&
-                              written;
-                written =
-                    MapPicture::draw(b.surface()).save_png(levels / (d.id + "_map.png")) && written;
-                if (written)
-                    written = eng::write_text_atomic(levels / ("." + d.id + ".stamp"), stamp);
-                if (!written)
-                    report.fault("cannot write the district files under " + levels.string());
-                layouts[d.id] = b.layout();
-                std::printf("district_gen: %s: %zu doors, %zu models, %dx%d cells\n", d.id.c_str(),
-                            b.orders()["doors"].size(), b.layout()["instances"].size(),
-                            b.surface().w(), b.surface().h());
+                layouts[d.id] = b->layout();
+                built.push_back(std::move(b));
+                descriptions.push_back(std::move(d));
+                stamps.push_back(stamp);
             }
         }
         faults.insert(faults.end(), report.faults().begin(), report.faults().end());
     }
-    check_exits(layouts, faults);
+    std::set<std::string> failed = check_exits(layouts, faults);
+    for (size_t k = 0; k < built.size(); ++k) {
+        const DistrictBuilder& b = *built[k];
+        const std::string& id = descriptions[k].id;
+        if (failed.count(id)) continue;
+        const eng::Json* parts[] = {&b.layout(), &b.population(), &b.orders(), &b.events()};
+        bool written = true;
+        for (size_t p = 0; p < std::size(OUTPUTS); ++p)
+            written = eng::write_text_atomic(out_file(levels, id, OUTPUTS[p]),
+                                             parts[p]->dump(1) + "\n") &&
+                      written;
+        written = MapPicture::draw(b.surface()).save_png(levels / (id + "_map.png")) && written;
+        if (written) written = eng::write_text_atomic(levels / ("." + id + ".stamp"), stamps[k]);
+        if (!written)
+            faults.push_back(id + ": cannot write the district files under " + levels.string());
+        std::printf("district_gen: %s: %zu doors, %zu models, %dx%d cells\n", id.c_str(),
+                    b.orders()["doors"].size(), b.layout()["instances"].size(), b.surface().w(),
+                    b.surface().h());
+    }
     for (const std::string& f : faults)
         std::fprintf(stderr, "district_gen: %s\n", f.c_str());
     if (!faults.empty()) {

@@ -260,10 +260,10 @@ void SelfCheck::garage_dropoff() {
     auto garage = marker_points("MARK_shop_garage");
     if (garage.empty()) return;
     std::vector<Rect> zones;
-    if (const eng::Json* zs =
-            eng::json_arr(layout_.value("district", eng::Json::object()), "zones"))
-        for (const auto& z : *zs)
-            zones.push_back(rect_of_pair(z.value("rect", eng::Json())));
+    if (const eng::Json* district = eng::json_obj(layout_, "district"))
+        if (const eng::Json* zs = eng::json_arr(*district, "zones"))
+            for (const auto& z : *zs)
+                zones.push_back(rect_of_pair(z.value("rect", eng::Json())));
     // Where towed, returned and swapped vehicles are put down: the car a
     // little further out than the two-wheelers.
     for (glm::vec3 off :
@@ -279,7 +279,8 @@ void SelfCheck::garage_dropoff() {
 }
 
 void SelfCheck::lanes() {
-    const eng::Json* paths = eng::json_arr(layout_.value("traffic", eng::Json::object()), "paths");
+    const eng::Json* traffic = eng::json_obj(layout_, "traffic");
+    const eng::Json* paths = traffic ? eng::json_arr(*traffic, "paths") : nullptr;
     if (!paths) return;
     for (size_t k = 0; k < paths->size(); ++k) {
         std::vector<glm::vec3> pts;
