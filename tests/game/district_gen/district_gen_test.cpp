@@ -48,9 +48,10 @@ class DistrictGen : public ::testing::Test {
         for (const auto& [part, j] : bundle.items())
             ASSERT_TRUE(eng::write_text_atomic(dir / (part + ".json"), j.dump(1)));
     }
-    ToolRun run() {
+    ToolRun run() { return run_on(root_ / "content"); }
+    ToolRun run_on(const fs::path& content) {
         std::string cmd = tool().string() + " --assets " + (root_ / "assets").string() +
-                          " --content " + (root_ / "content").string() + " 2>&1";
+                          " --content " + content.string() + " 2>&1";
         ToolRun r;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return r;
@@ -194,6 +195,13 @@ TEST_F(DistrictGen, EachFaultFailsTheBuildWithItsMessage) {
         EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
         EXPECT_FALSE(fs::exists(levels() / "tiny_layout.json")) << "a faulty district was written";
     }
+}
+
+TEST_F(DistrictGen, ProjectDistrictsPassTheirChecks) {
+    ASSERT_TRUE(fs::exists(tool())) << tool();
+    ToolRun r = run_on(fs::path(HOP_SOURCE_DIR) / "content");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::exists(levels() / "old_town_layout.json")) << r.output;
 }
 
 TEST_F(DistrictGen, UnreadableDescriptionIsAFault) {
