@@ -46,12 +46,8 @@ bool Buildings::frontage_of(const Rect& r, const std::string& face, Frontage& f)
 }
 
 float Buildings::height_at(glm::vec2 p) const {
-    int i = static_cast<int>(std::floor((p.x - painter_.origin().x) / painter_.cell()));
-    int j = static_cast<int>(std::floor((painter_.origin().y - p.y) / painter_.cell()));
-    char code =
-        (i >= 0 && j >= 0 && i < painter_.w() && j < painter_.h()) ? painter_.at(i, j) : '#';
-    return static_cast<float>(
-        eng::json_num(plan_.value("heights", eng::Json::object()), std::string(1, code), 0.0));
+    return static_cast<float>(eng::json_num(plan_.value("heights", eng::Json::object()),
+                                            std::string(1, painter_.code_at(p)), 0.0));
 }
 
 void Buildings::place(const eng::Json& lot, size_t index) {

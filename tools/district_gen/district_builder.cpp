@@ -36,11 +36,8 @@ eng::Json DistrictBuilder::on_ground(const eng::Json& p) const {
     if (p.is_array() && p.size() == 3) return p;
     auto xz = read_xz(p);
     if (!xz) return p;
-    int i = static_cast<int>(std::floor((xz->x - painter_->origin().x) / painter_->cell()));
-    int j = static_cast<int>(std::floor((painter_->origin().y - xz->y) / painter_->cell()));
-    char code =
-        (i >= 0 && j >= 0 && i < painter_->w() && j < painter_->h()) ? painter_->at(i, j) : '#';
-    float y = static_cast<float>(eng::json_num(heights_, std::string(1, code), 0.0));
+    float y =
+        static_cast<float>(eng::json_num(heights_, std::string(1, painter_->code_at(*xz)), 0.0));
     return pos_json(ground(*xz, y));
 }
 

@@ -56,13 +56,6 @@ void StreetDressing::add(const std::string& asset, const std::string& group, glm
     placed_.push_back(p);
 }
 
-char StreetDressing::code_at(glm::vec2 p) const {
-    int i = static_cast<int>(std::floor((p.x - painter_.origin().x) / painter_.cell()));
-    int j = static_cast<int>(std::floor((painter_.origin().y - p.y) / painter_.cell()));
-    if (i < 0 || j < 0 || i >= painter_.w() || j >= painter_.h()) return '#';
-    return painter_.at(i, j);
-}
-
 bool StreetDressing::clear_at(glm::vec2 p, float radius) const {
     auto near = [&](glm::vec2 q, float r) { return std::hypot(p.x - q.x, p.y - q.y) < r; };
     for (glm::vec2 q : keep_clear_)
@@ -135,7 +128,7 @@ void StreetDressing::lamps(const eng::Json& plan) {
             glm::vec2 n{-d.y, d.x};
             for (float t = spacing * 0.5f; t < len; t += spacing, side = -side) {
                 glm::vec2 p = a + d * t + n * (off * static_cast<float>(side));
-                char code = code_at(p);
+                char code = painter_.code_at(p);
                 if ((code == 's' || code == 'c' || code == 'p') && clear_at(p, 0.6f))
                     add("lamp_post", "prop", p, yaw_along(d));
             }
@@ -168,7 +161,7 @@ void StreetDressing::trees(const eng::Json& plan, uint64_t seed) {
                 bool lawn = true;
                 for (float dz = -1.5f; dz <= 1.5f; dz += 1.5f)
                     for (float dx = -1.5f; dx <= 1.5f; dx += 1.5f)
-                        lawn = lawn && code_at({p.x + dx, p.y + dz}) == 'g';
+                        lawn = lawn && painter_.code_at({p.x + dx, p.y + dz}) == 'g';
                 if (lawn && clear_at(p, 1.0f)) add(kind, "prop", p, yaw);
             }
     }

@@ -30,7 +30,6 @@ class StreetDressing {
   private:
     void add(const std::string& asset, const std::string& group, glm::vec2 p, float yaw);
     bool clear_at(glm::vec2 p, float radius) const;
-    char code_at(glm::vec2 p) const;
     void listed_props(const eng::Json& plan);
     void lamps(const eng::Json& plan);
     void traffic_lights(const eng::Json& plan);

@@ -131,6 +131,12 @@ void SurfacePainter::paint_zebra(const Rect& r) {
                 [&](glm::vec2 c, char now) { return r.contains(c) && (now == 'a' || now == 'c'); });
 }
 
+char SurfacePainter::code_at(glm::vec2 p) const {
+    int i = static_cast<int>(std::floor((p.x - origin_.x) / cell_));
+    int j = static_cast<int>(std::floor((origin_.y - p.y) / cell_));
+    return (i >= 0 && j >= 0 && i < w_ && j < h_) ? rows_[j][i] : '#';
+}
+
 eng::Json SurfacePainter::grid_json() const {
     return {{"w", w_},
             {"h", h_},

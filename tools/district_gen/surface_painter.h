@@ -28,6 +28,8 @@ class SurfacePainter {
     glm::vec2 cell_center(int i, int j) const {
         return {origin_.x + (i + 0.5f) * cell_, origin_.y - (j + 0.5f) * cell_};
     }
+    // The code of the cell holding p; "#" off the grid.
+    char code_at(glm::vec2 p) const;
     // The layout's "grid" object.
     eng::Json grid_json() const;
 
