@@ -49,11 +49,16 @@ fs::path out_file(const fs::path& levels, const std::string& id, const char* par
     return levels / (id + "_" + part + ".json");
 }
 
-// The program's own bytes take part in the stamp, so a rebuilt generator
-// regenerates every district.
+// The program's own build takes part in the stamp, so a rebuilt generator
+// regenerates every district. Its size and time stand for its bytes: reading
+// and digesting a sanitizer build on every run would cost more than the run.
 std::string self_digest() {
-    auto bytes = eng::read_text("/proc/self/exe");
-    return bytes ? eng::md5_hex(*bytes) : "";
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "";
+    auto size = fs::file_size(exe, ec);
+    auto time = fs::last_write_time(exe, ec).time_since_epoch().count();
+    return exe.string() + ":" + std::to_string(size) + ":" + std::to_string(time);
 }
 
 bool up_to_date(const fs::path& levels, const std::string& id, const std::string& stamp) {
