@@ -18,11 +18,11 @@ class ModelCatalogue {
         std::string path;  // "assets/..." inside the data folder
         // Width along the model's x axis and depth along z, metres; 0 when unknown.
         glm::vec2 footprint{0.0f};
-        // The door in the model's frame (x along the front, z out of it).
+        // The point just outside the main door, in the model's frame (x, z).
         std::optional<glm::vec2> door;
     };
 
-    // Reads <assets>/models/catalogue.json when it exists.
+    // Reads <assets>/models/catalog.json (written by model_gen) when it exists.
     static ModelCatalogue load(const std::filesystem::path& assets);
 
     bool present() const { return present_; }
