@@ -7,21 +7,28 @@
 # anything else is reused as it is.
 
 HOP_WEB_CACHE="${HOP_WEB_CACHE:-$HOME/.cache/hop-web}"
+HOP_WEB_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 web_log() { echo "[web] $*" >&2; }
 
-# Adds a deb-src entry with the URIs, suites and components of the existing
-# deb entries, so `apt-get source` works. Once per machine.
+# Adds deb-src entries with the URIs, suites and components of Debian's deb
+# entries (deb822 .sources files or one-line sources.list), so `apt-get
+# source` works. Once per machine.
 web_enable_sources() {
-  local list=/etc/apt/sources.list.d/hop-web-src.sources
   apt-get source --only-source -s libsdl2 >/dev/null 2>&1 && return 0
-  [ -f /etc/apt/sources.list.d/debian.sources ] || {
-    web_log "no /etc/apt/sources.list.d/debian.sources to copy a deb-src entry from"
-    return 1
-  }
-  web_log "adding a deb-src entry ($list)"
-  sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-    as_root tee "$list" >/dev/null
+  local f
+  local deb822="" oneline=""
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && grep -q 'debian' "$f" || continue
+    deb822+="$(sed -e 's/^Types:.*/Types: deb-src/' "$f")"$'\n\n'
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    oneline+="$(grep -E '^deb [^#]*debian' "$f" | sed -e 's/^deb /deb-src /' || true)"$'\n'
+  done
+  web_log "adding deb-src entries for Debian's sources"
+  [ -n "${deb822//$'\n'/}" ] && printf '%s' "$deb822" | as_root tee /etc/apt/sources.list.d/hop-web-src.sources >/dev/null
+  [ -n "${oneline//$'\n'/}" ] && printf '%s' "$oneline" | as_root tee /etc/apt/sources.list.d/hop-web-src.list >/dev/null
   as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2
 }
 
@@ -32,15 +39,19 @@ web_source_version() {
 # web_build_library NAME DEBIAN_SOURCE CMAKE_TARGETS CMAKE_ARGS...
 # Prints the prefix the library is installed in. CMAKE_TARGETS is "all" or
 # a space-separated list; listed targets are built and their headers and
-# archives copied by web_install_targets.
+# archives copied by web_install_targets. With WEB_PROJECT set to a folder
+# of ours, that CMake project builds the source (given as UPSTREAM_SOURCE)
+# instead of the library's own.
 web_build_library() {
   local name="$1" source="$2" targets="$3"
   shift 3
+  local project="${WEB_PROJECT:-}"
   local version
   version="$(web_source_version "$source")"
   [ -n "$version" ] || { web_log "no Debian source for $source"; return 1; }
   local prefix="$HOP_WEB_CACHE/em-$(web_emcc_version)/$name-$version"
   local recipe="$source $version targets=$targets $*"
+  [ -n "$project" ] && recipe+=" project=$(cat "$project"/CMakeLists.txt | md5sum | cut -c1-32)"
   if [ -f "$prefix/.recipe" ] && [ "$(cat "$prefix/.recipe")" = "$recipe" ]; then
     echo "$prefix"
     return 0
@@ -55,7 +66,9 @@ web_build_library() {
   }
   local src
   src="$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n1)"
-  emcmake cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  local cmake_source="$src"
+  [ -n "$project" ] && { cmake_source="$project"; set -- "$@" -DUPSTREAM_SOURCE="$src"; }
+  emcmake cmake -S "$cmake_source" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$work/configure.log" 2>&1 || {
     web_log "configuring $name failed; see $work/configure.log"
     return 1
@@ -102,8 +115,7 @@ web_dependencies() {
   local out="$HOP_WEB_CACHE/work/prefixes"
   mkdir -p "$out"
   rm -f "$out"/*
-  web_build_library sdl2 libsdl2 all \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF >"$out/SDL2" &
+  WEB_PROJECT="$HOP_WEB_SOURCE/sdl2" web_build_library sdl2 libsdl2 all >"$out/SDL2" &
   # Collision only: the engine's physics uses no dynamics.
   web_build_library bullet bullet "LinearMath BulletCollision" \
     -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
