@@ -57,6 +57,7 @@ web_build_library() {
     return 0
   fi
   web_log "building $name $version from Debian source (once; cached in $prefix)"
+  local started=$SECONDS
   local work="$HOP_WEB_CACHE/work/$name"
   rm -rf "$work" "$prefix"
   mkdir -p "$work"
@@ -86,6 +87,7 @@ web_build_library() {
   }
   echo "$recipe" >"$prefix/.recipe"
   rm -rf "$work"
+  web_log "built $name in $((SECONDS - started)) s"
   echo "$prefix"
 }
 
