@@ -78,20 +78,44 @@ hop_web_library(GTest::gmock INCLUDE "${HOP_WEB_GTEST}/include"
 # Every page and its shared data land in one folder that can be served as is.
 set(HOP_WEB_PAGES "${CMAKE_BINARY_DIR}/pages")
 
-# The game's data folder, packed once for all pages and mounted on /assets.
-function(hop_web_data)
-  file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${HOP_ASSETS_DIR}/*")
-  set(out "${HOP_WEB_PAGES}/assets.data" "${HOP_WEB_PAGES}/assets.js")
+# A data package: OUT/<name>.data and its loader <name>.js, holding each
+# SOURCE@MOUNT given (folders or files of this machine).
+function(hop_web_package name)
+  set(inputs "")
+  foreach(entry ${ARGN})
+    string(REGEX REPLACE "@.*" "" source "${entry}")
+    if(IS_DIRECTORY "${source}")
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS "${source}/*")
+      list(APPEND inputs ${found})
+    elseif(EXISTS "${source}")
+      list(APPEND inputs "${source}")
+    endif()
+  endforeach()
+  set(out "${HOP_WEB_PAGES}/${name}.data" "${HOP_WEB_PAGES}/${name}.js")
   add_custom_command(OUTPUT ${out}
-    COMMAND "${HOP_WEB_DIR}/pack_data.sh" "${HOP_ASSETS_DIR}" "${HOP_WEB_PAGES}"
-      "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager"
-    DEPENDS ${assets} "${HOP_WEB_DIR}/pack_data.sh" COMMENT "Packing the game data for the web")
-  add_custom_target(web_data ALL DEPENDS ${out})
+    COMMAND "${HOP_WEB_DIR}/pack_data.sh" "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager"
+      "${HOP_WEB_PAGES}" ${name} ${ARGN}
+    DEPENDS ${inputs} "${HOP_WEB_DIR}/pack_data.sh" COMMENT "Packing ${name} for the web")
+  add_custom_target(web_${name} ALL DEPENDS ${out})
 endfunction()
+
+# Fonts the interface falls back to for symbols the game's font lacks; it
+# looks for them where Debian installs them, so they go to the same place.
+set(HOP_WEB_HOST_FILES
+  /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+  /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf
+  CACHE STRING "Files of this machine the pages need at the same path")
 
 # The game and every sample become pages with our shell.
 function(hop_web_pages)
-  hop_web_data()
+  # Every page loads the game's data folder, mounted on /assets.
+  set(assets "${HOP_ASSETS_DIR}@/assets")
+  foreach(file ${HOP_WEB_HOST_FILES})
+    list(APPEND assets "${file}@${file}")
+  endforeach()
+  hop_web_package(assets ${assets})
+  # Only the browser tests load these (?data=fixtures).
+  hop_web_package(fixtures "${CMAKE_SOURCE_DIR}/tests/fixtures@/fixtures")
   set(pages courier)
   if(HOP_BUILD_SAMPLES)
     get_property(samples DIRECTORY "${CMAKE_SOURCE_DIR}/samples" PROPERTY BUILDSYSTEM_TARGETS)
@@ -106,7 +130,7 @@ function(hop_web_pages)
       -sMINIFY_HTML=0)
     set_property(TARGET ${page} APPEND PROPERTY LINK_DEPENDS
       "${HOP_WEB_DIR}/shell.html" "${HOP_WEB_DIR}/pre.js")
-    add_dependencies(${page} web_data)
+    add_dependencies(${page} web_assets)
   endforeach()
   hop_web_node_tests()
   hop_web_browser_tests()

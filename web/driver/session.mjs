@@ -22,7 +22,7 @@ export async function startSession() {
   const browser = await Browser.launch();
   return {
     browser,
-    url: (page) => `${server.url}/${page}.html`,
+    url: (page, query = "") => `${server.url}/${page}.html${query}`,
     async stop() {
       await browser.close();
       await server.close();
@@ -30,11 +30,12 @@ export async function startSession() {
   };
 }
 
-// Opens a page and waits for its first frame; returns the tab and the time
-// of that frame in ms after navigation started.
-export async function openPage(session, name, options = {}) {
-  const page = await session.browser.newPage(options);
-  await page.navigate(session.url(name));
+// Opens a page (with a query such as "?arg=x") and waits for its first
+// frame; returns the tab and the time of that frame in ms after navigation
+// started.
+export async function openPage(session, name, { query = "", ...tab } = {}) {
+  const page = await session.browser.newPage(tab);
+  await page.navigate(session.url(name, query));
   const [, ms] = await page.waitForLine(/^page: first frame at (\d+) ms/, { timeoutMs: 60000 });
   return { page, firstFrameMs: Number(ms) };
 }
@@ -44,16 +45,19 @@ export function keepShot(name, png) {
   writeFileSync(join(SHOTS_DIR, `${name}.png`), png);
 }
 
-// The desktop build of a program, run offscreen for a few frames, as a
-// decoded screenshot; null when that build has no such program. Its user
-// data goes to a throwaway folder.
-export function nativeScreenshot(program, name) {
+export const FIXTURES_DIR = join(ROOT, "tests/fixtures");
+
+// The desktop build of a program, run offscreen, as a decoded screenshot;
+// null when that build has no such program. `args(shot)` gives its command
+// line (by default a few frames, then a screenshot). Its user data goes to
+// a throwaway folder.
+export function nativeScreenshot(program, name, args = (shot) => ["--offscreen", "--frames", "3", "--screenshot", shot]) {
   const exe = join(NATIVE_BUILD, program);
   if (!existsSync(exe)) return null;
   const scratch = mkdtempSync(join(tmpdir(), "hop-native-"));
   const shot = join(scratch, "shot.png");
   try {
-    const run = spawnSync(exe, ["--offscreen", "--frames", "3", "--screenshot", shot], {
+    const run = spawnSync(exe, args(shot), {
       env: {
         ...process.env,
         SDL_VIDEODRIVER: "offscreen",
