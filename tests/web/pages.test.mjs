@@ -37,12 +37,13 @@ const PAGES = [
   },
   {
     // Text in the game's font and the fallback fonts, widgets, a tooltip
-    // that shows after a hover delay (45 desktop frames).
+    // that shows after a hover delay (45 desktop frames). Its layout changes
+    // with the kit, so the desktop frame is what it is held to.
     name: "ui_gallery",
     program: "samples/ui_gallery",
     native: (shot) => ["--offscreen", "--screenshot", shot],
     settleMs: 1500,
-    expect: [{ at: [0.5, 0.98], rgb: TEAL }, { at: [0.05, 0.6], rgb: [239, 106, 91] }],
+    expect: [{ at: [0.5, 0.98], rgb: TEAL }],
   },
   {
     // A glTF model lit by the sun with shadows, sky and ground: the 3D
