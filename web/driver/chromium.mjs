@@ -22,6 +22,8 @@ const FLAGS = [
   "--no-first-run",
   "--no-default-browser-check",
   "--mute-audio",
+  // Containers often have a tiny /dev/shm.
+  "--disable-dev-shm-usage",
   "--remote-debugging-address=127.0.0.1",
   "--remote-debugging-port=0",
 ];
