@@ -2,7 +2,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// The browser's OpenAL (emscripten's, on WebAudio) has no OpenAL Soft
+// extensions, nor their header.
+#ifndef __EMSCRIPTEN__
 #include <AL/alext.h>
+#endif
 
 #include "engine/core/log.h"
 
@@ -26,8 +30,10 @@ std::shared_ptr<AudioContext> AudioContext::open(const std::string& device_name)
     }
     ctx->device_ = device;
     ctx->context_ = context;
+#ifdef AL_GAIN_LIMIT_SOFT
     if (alIsExtensionPresent("AL_SOFT_gain_clamp_ex"))
         ctx->gain_limit_ = alGetFloat(AL_GAIN_LIMIT_SOFT);
+#endif
     if (ctx->gain_limit_ < 1.0f) ctx->gain_limit_ = 1.0f;
     log_info(std::string("audio device: ") + alcGetString(device, ALC_DEVICE_SPECIFIER));
     return ctx;
