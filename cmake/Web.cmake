@@ -144,7 +144,7 @@ function(hop_web_node_tests)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
     string(REPLACE "/" "_" name "test_${folder}")
     add_executable(${name} ${srcs})
-    hop_warnings(${name})
+    hop_defaults(${name})
     target_link_libraries(${name} PRIVATE game GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name} PRIVATE
       HOP_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures" HOP_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
