@@ -1,0 +1,24 @@
+#pragma once
+// Linear-free colours as authored: sRGB components in [0, 1], written to
+// glTF as they are (the models are flat colours picked by eye).
+#include <string_view>
+
+namespace eng::meshgen {
+
+struct Rgba {
+    float r = 1.0f;
+    float g = 1.0f;
+    float b = 1.0f;
+    float a = 1.0f;
+
+    bool operator==(const Rgba&) const = default;
+};
+
+// "#rrggbb" or "#rrggbbaa"; anything else gives magenta so a typo shows.
+Rgba hex(std::string_view text);
+// Mixes toward another colour: t = 0 keeps a, t = 1 gives b.
+Rgba mix(const Rgba& a, const Rgba& b, float t);
+// Multiplies the colour (not alpha) by k, clamped to [0, 1].
+Rgba shade(const Rgba& c, float k);
+
+}  // namespace eng::meshgen
