@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/meshgen/model.h"
+#include "tools/model_gen/characters/look.h"
+#include "tools/model_gen/characters/rig.h"
+#include "tools/model_gen/materials.h"
+
+namespace model_gen {
+
+// The rigid body parts of a character, hung under the rig's joint nodes.
+void build_body(eng::meshgen::Model& m, Mats& mats, const Rig& rig, const Look& look);
+// Hair of a given style as a mesh in the head joint's frame.
+eng::meshgen::MeshBuilder hair_mesh(const Rig& rig, Hair style, int mat);
+// The switchable courier parts: hair styles, cap, helmets, bag, held items.
+void build_gear(eng::meshgen::Model& m, Mats& mats, const Rig& rig, const Look& look);
+
+}  // namespace model_gen
