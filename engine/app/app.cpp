@@ -1,7 +1,6 @@
 #include "engine/app/app.h"
 
 #include <epoxy/gl.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/gfx/image.h"
 #include "engine/input/input.h"
 
 #ifdef __EMSCRIPTEN__
@@ -131,23 +131,19 @@ bool App::save_screenshot(const std::filesystem::path& path) const {
         return false;
     }
     auto size = drawable_size();
-    std::vector<unsigned char> pixels(static_cast<size_t>(size.x) * size.y * 4);
+    Image img(size.x, size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // GL rows start at the bottom; PNG rows at the top. The window is opaque.
-    std::vector<unsigned char> flipped(pixels.size());
-    size_t row = static_cast<size_t>(size.x) * 4;
-    for (int y = 0; y < size.y; ++y) {
-        std::copy_n(&pixels[static_cast<size_t>(size.y - 1 - y) * row], row, &flipped[y * row]);
-        for (size_t x = 3; x < row; x += 4)
-            flipped[y * row + x] = 255;
-    }
-    if (!stbi_write_png(path.c_str(), size.x, size.y, 4, flipped.data(), static_cast<int>(row))) {
-        log_error("cannot write " + path.string());
-        return false;
-    }
-    return true;
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, img.data());
+    // GL rows start at the bottom, images at the top; the window is opaque.
+    Image out(size.x, size.y);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            Rgba8 c = img.pixel(x, size.y - 1 - y);
+            c.a = 255;
+            out.set_pixel(x, y, c);
+        }
+    return out.save_png(path);
 }
 
 bool App::step(SceneTree& tree) {

@@ -1,0 +1,109 @@
+#include "engine/gfx/gl_program.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+std::string_view glsl_preamble() {
+#ifdef __EMSCRIPTEN__
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+           "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+#else
+    return "#version 330 core\n";
+#endif
+}
+
+namespace {
+GLuint compile(GLenum type, std::string_view name, std::string_view defines,
+               std::string_view body) {
+    std::string src(glsl_preamble());
+    src += defines;
+    if (!defines.empty() && defines.back() != '\n') src += '\n';
+    src += "#line 1\n";
+    src += body;
+    GLuint s = glCreateShader(type);
+    const char* p = src.c_str();
+    glShaderSource(s, 1, &p, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> msg(static_cast<size_t>(len > 1 ? len : 1));
+        glGetShaderInfoLog(s, len, nullptr, msg.data());
+        log_error(std::string("shader ") + std::string(name) +
+                  (type == GL_VERTEX_SHADER ? " (vertex): " : " (fragment): ") + msg.data());
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+}  // namespace
+
+GlProgram::~GlProgram() {
+    release();
+}
+
+GlProgram::GlProgram(GlProgram&& o) noexcept
+    : id_(std::exchange(o.id_, 0)), uniforms_(std::move(o.uniforms_)) {}
+
+GlProgram& GlProgram::operator=(GlProgram&& o) noexcept {
+    if (this != &o) {
+        release();
+        id_ = std::exchange(o.id_, 0);
+        uniforms_ = std::move(o.uniforms_);
+    }
+    return *this;
+}
+
+void GlProgram::release() {
+    if (id_) glDeleteProgram(id_);
+    id_ = 0;
+    uniforms_.clear();
+}
+
+bool GlProgram::build(std::string_view name, std::string_view vertex, std::string_view fragment,
+                      std::string_view defines) {
+    release();
+    GLuint vs = compile(GL_VERTEX_SHADER, name, defines, vertex);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, name, defines, fragment);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> msg(static_cast<size_t>(len > 1 ? len : 1));
+        glGetProgramInfoLog(p, len, nullptr, msg.data());
+        log_error(std::string("shader ") + std::string(name) + " (link): " + msg.data());
+        glDeleteProgram(p);
+        return false;
+    }
+    id_ = p;
+    return true;
+}
+
+GLint GlProgram::uniform(const char* name) const {
+    auto it = uniforms_.find(name);
+    if (it != uniforms_.end()) return it->second;
+    GLint loc = id_ ? glGetUniformLocation(id_, name) : -1;
+    uniforms_.emplace(name, loc);
+    return loc;
+}
+
+}  // namespace eng

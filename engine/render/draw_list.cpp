@@ -1,0 +1,158 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/material.h"
+#include "engine/render/occlusion_buffer.h"
+#include "engine/render/shader_sources.h"
+#include "engine/scene/geometry_instance3d.h"
+#include "engine/scene/render_world.h"
+
+namespace eng {
+
+void DrawLists::clear() {
+    opaque.clear();
+    overlay.clear();
+    blended.clear();
+    for (auto& c : casters)
+        c.clear();
+}
+
+namespace {
+
+InstanceData instance_of(const GeometryInstance3D& g, float alpha, float fade) {
+    const Transform3D& t = g.global_transform();
+    InstanceData d;
+    d.row0 = {t.basis[0][0], t.basis[1][0], t.basis[2][0], t.origin.x};
+    d.row1 = {t.basis[0][1], t.basis[1][1], t.basis[2][1], t.origin.y};
+    d.row2 = {t.basis[0][2], t.basis[1][2], t.basis[2][2], t.origin.z};
+    d.params = {alpha, fade, 0.0f, 0.0f};
+    return d;
+}
+
+const void* program_of(const Material* m) {
+    auto* sm = dynamic_cast<const ShaderMaterial*>(m);
+    return sm ? sm->shader.get() : nullptr;
+}
+
+DrawItem item_for(const GeometryInstance3D& g, unsigned surface, const Material* m, float depth,
+                  const InstanceData& inst, unsigned flags) {
+    DrawItem it;
+    it.geometry = &g;
+    it.surface = surface;
+    it.material = m;
+    it.program = program_of(m);
+    it.priority = m->render_priority;
+    it.flags = flags;
+    it.depth = depth;
+    it.instance = inst;
+    return it;
+}
+
+// Fade of a drawing distance: 0 while nearer than end - margin, 1 at end.
+float range_fade(const GeometryInstance3D& g, float dist) {
+    float end = g.visibility_range_end();
+    if (end <= 0.0f) return 0.0f;
+    if (dist >= end) return 1.0f;
+    float margin = g.visibility_range_margin();
+    if (margin <= 0.0f) return 0.0f;
+    return std::clamp((dist - (end - margin)) / margin, 0.0f, 1.0f);
+}
+
+void add_colour_items(const GeometryInstance3D& g, float depth, float fade, DrawLists& out) {
+    float alpha = 1.0f - std::clamp(g.transparency(), 0.0f, 1.0f);
+    const Mesh& mesh = *g.mesh();
+    for (unsigned s = 0; s < mesh.surface_count(); ++s) {
+        const Material* m = g.active_material(s).get();
+        if (!m) m = default_material().get();
+        bool blended = m->is_blended() || alpha < 1.0f;
+        unsigned flags = fade > 0.0f ? SURF_FADE : 0u;
+        InstanceData inst = instance_of(g, alpha, fade);
+        if (blended)
+            out.blended.push_back(item_for(g, s, m, depth, inst, flags | SURF_BLEND));
+        else
+            out.opaque.push_back(item_for(g, s, m, depth, inst, flags));
+        // Second passes: over an opaque surface they are batched after all
+        // opaque surfaces; over a blended one they follow it in depth order.
+        for (const Material* p = m->next_pass.get(); p; p = p->next_pass.get()) {
+            auto& list = blended ? out.blended : out.overlay;
+            unsigned pf = flags | (p->is_blended() ? SURF_BLEND : 0u);
+            list.push_back(item_for(g, s, p, depth, inst, pf));
+        }
+    }
+}
+
+void add_casters(const GeometryInstance3D& g, const ViewSetup& view, DrawLists& out) {
+    const Mesh& mesh = *g.mesh();
+    bool any_opaque = false;
+    for (unsigned s = 0; s < mesh.surface_count(); ++s) {
+        const Material* m = g.active_material(s).get();
+        if (!m || !m->is_blended()) any_opaque = true;
+    }
+    if (!any_opaque) return;
+    const Aabb& box = g.world_aabb();
+    InstanceData inst = instance_of(g, 1.0f, 0.0f);
+    for (size_t c = 0; c < view.cascades->size(); ++c) {
+        if (!(*view.cascades)[c].may_cast(box)) continue;
+        for (unsigned s = 0; s < mesh.surface_count(); ++s) {
+            const Material* m = g.active_material(s).get();
+            if (m && m->is_blended()) continue;
+            DrawItem it;
+            it.geometry = &g;
+            it.surface = s;
+            it.instance = inst;
+            out.casters[c].push_back(it);
+        }
+    }
+}
+
+bool batch_order(const DrawItem& a, const DrawItem& b) {
+    if (a.priority != b.priority) return a.priority < b.priority;
+    if (a.program != b.program) return a.program < b.program;
+    if (a.flags != b.flags) return a.flags < b.flags;
+    if (a.material != b.material) return a.material < b.material;
+    const Mesh* ma = a.geometry->mesh().get();
+    const Mesh* mb = b.geometry->mesh().get();
+    if (ma != mb) return ma < mb;
+    if (a.surface != b.surface) return a.surface < b.surface;
+    return a.depth < b.depth;
+}
+
+}  // namespace
+
+bool same_batch(const DrawItem& a, const DrawItem& b) {
+    return a.material == b.material && a.flags == b.flags && a.surface == b.surface &&
+           a.geometry->mesh() == b.geometry->mesh();
+}
+
+void gather_draws(const RenderWorld& world, const ViewSetup& view, DrawLists& out) {
+    out.clear();
+    for (const GeometryInstance3D* g : world.geometries()) {
+        if (!g->is_drawn()) continue;
+        const Aabb& box = g->world_aabb();
+        glm::vec3 c = box.center();
+        float dist = glm::length(c - view.position);
+        float fade = range_fade(*g, dist);
+        if (fade >= 1.0f) continue;
+        if (view.cascades && g->cast_shadow()) add_casters(*g, view, out);
+        if (!view.frustum.intersects(box)) continue;
+        if (view.occlusion && view.occlusion->hides(box)) continue;
+        add_colour_items(*g, glm::dot(c - view.position, view.forward), fade, out);
+    }
+    std::sort(out.opaque.begin(), out.opaque.end(), batch_order);
+    std::sort(out.overlay.begin(), out.overlay.end(), batch_order);
+    std::stable_sort(out.blended.begin(), out.blended.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         if (a.priority != b.priority) return a.priority < b.priority;
+                         return a.depth > b.depth;
+                     });
+    for (auto& list : out.casters)
+        std::sort(list.begin(), list.end(), [](const DrawItem& a, const DrawItem& b) {
+            const Mesh* ma = a.geometry->mesh().get();
+            const Mesh* mb = b.geometry->mesh().get();
+            return ma != mb ? ma < mb : a.surface < b.surface;
+        });
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#include "engine/ui/ui_layer.h"
+
+#include <algorithm>
+
+#include "engine/ui/control.h"
+
+namespace eng {
+
+namespace {
+std::vector<UiLayer*>& registry() {
+    static std::vector<UiLayer*> layers;
+    return layers;
+}
+// A wrapping label's height follows its width, which the first pass sets;
+// a few passes let such sizes settle.
+constexpr int MAX_LAYOUT_PASSES = 4;
+}  // namespace
+
+UiLayer::UiLayer(int z, std::string name) : Node(std::move(name)), z_(z) {}
+
+UiLayer::~UiLayer() {
+    std::erase(registry(), this);
+}
+
+const std::vector<UiLayer*>& UiLayer::all() {
+    return registry();
+}
+
+void UiLayer::enter_tree() {
+    if (std::find(registry().begin(), registry().end(), this) == registry().end())
+        registry().push_back(this);
+    dirty_ = true;
+}
+
+void UiLayer::exit_tree() {
+    std::erase(registry(), this);
+}
+
+void UiLayer::set_visible(bool v) {
+    visible_ = v;
+    dirty_ = true;
+}
+
+void UiLayer::set_design_size(glm::vec2 size) {
+    design_ = size;
+    set_viewport(window_);
+}
+
+void UiLayer::set_viewport(glm::vec2 window) {
+    window_ = window;
+    float s = 1.0f;
+    if (design_.x > 0.0f && design_.y > 0.0f && window.x > 0.0f && window.y > 0.0f)
+        s = std::min(window.x / design_.x, window.y / design_.y);
+    glm::vec2 size = window / s;
+    if (s != scale_ || size != size_) {
+        scale_ = s;
+        size_ = size;
+        dirty_ = true;
+        for (const auto& c : children())
+            if (auto* ctl = dynamic_cast<Control*>(c.get())) ctl->window_resized(size_);
+    }
+}
+
+bool UiLayer::active() const {
+    return visible_ && is_inside_tree() && can_process();
+}
+
+void UiLayer::update_layout() {
+    for (int pass = 0; pass < MAX_LAYOUT_PASSES && dirty_; ++pass) {
+        dirty_ = false;
+        for (const auto& c : children())
+            if (auto* ctl = dynamic_cast<Control*>(c.get()); ctl && ctl->is_visible())
+                ctl->lay_out_from_anchors(size_);
+    }
+}
+
+}  // namespace eng
