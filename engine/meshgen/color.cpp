@@ -1,6 +1,7 @@
 #include "engine/meshgen/color.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng::meshgen {
 
@@ -37,6 +38,10 @@ Rgba hex(std::string_view text) {
 Rgba mix(const Rgba& a, const Rgba& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
             a.a + (b.a - a.a) * t};
+}
+
+float srgb_to_linear(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
 }
 
 Rgba shade(const Rgba& c, float k) {

@@ -1,6 +1,6 @@
 #pragma once
-// Linear-free colours as authored: sRGB components in [0, 1], written to
-// glTF as they are (the models are flat colours picked by eye).
+// Colours as authored and picked by eye: sRGB components in [0, 1]. The
+// glTF writer turns them into the linear values the format stores.
 #include <string_view>
 
 namespace eng::meshgen {
@@ -20,5 +20,7 @@ Rgba hex(std::string_view text);
 Rgba mix(const Rgba& a, const Rgba& b, float t);
 // Multiplies the colour (not alpha) by k, clamped to [0, 1].
 Rgba shade(const Rgba& c, float k);
+// One sRGB component to linear light.
+float srgb_to_linear(float c);
 
 }  // namespace eng::meshgen

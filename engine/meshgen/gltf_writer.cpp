@@ -99,13 +99,20 @@ class Packer {
     std::string bin_;
 };
 
+// glTF stores colours as linear light.
+Json linear_rgb(const Rgba& c) {
+    return vec({srgb_to_linear(c.r), srgb_to_linear(c.g), srgb_to_linear(c.b)});
+}
+
 Json material_json(const Material& m) {
-    Json pbr = {{"baseColorFactor", vec({m.color.r, m.color.g, m.color.b, m.color.a})},
+    Json base = linear_rgb(m.color);
+    base.push_back(r6(m.color.a));
+    Json pbr = {{"baseColorFactor", base},
                 {"metallicFactor", r6(m.metallic)},
                 {"roughnessFactor", r6(m.roughness)}};
     Json j = {{"name", m.name}, {"pbrMetallicRoughness", pbr}};
     if (m.emissive.r > 0 || m.emissive.g > 0 || m.emissive.b > 0)
-        j["emissiveFactor"] = vec({m.emissive.r, m.emissive.g, m.emissive.b});
+        j["emissiveFactor"] = linear_rgb(m.emissive);
     if (m.color.a < 1.0f) j["alphaMode"] = "BLEND";
     if (m.double_sided) j["doubleSided"] = true;
     return j;
@@ -196,7 +203,7 @@ GltfFiles encode_gltf(const Model& model, std::string_view bin_uri) {
         for (size_t i = 0; i < model.lights().size(); ++i) {
             const PointLight& l = model.lights()[i];
             lights.push_back({{"type", "point"},
-                              {"color", vec({l.color.r, l.color.g, l.color.b})},
+                              {"color", linear_rgb(l.color)},
                               {"intensity", r6(l.intensity)},
                               {"range", r6(l.range)}});
         }

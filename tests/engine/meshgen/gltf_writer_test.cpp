@@ -84,6 +84,9 @@ TEST(MeshgenGltfWriter, WritesAFileTheReferenceLoaderReads) {
     EXPECT_EQ(g.scenes[0].nodes, (std::vector<int>{0, 2, 4}));
     EXPECT_EQ(g.materials[2].alphaMode, "BLEND");
     EXPECT_NEAR(g.materials[1].emissiveFactor[0], 1.0, 1e-6);
+    // Colours are authored in sRGB and stored linear; alpha is not a colour.
+    EXPECT_NEAR(g.materials[0].pbrMetallicRoughness.baseColorFactor[0], 0.8632, 1e-3);
+    EXPECT_NEAR(g.materials[2].pbrMetallicRoughness.baseColorFactor[3], 128.0 / 255.0, 1e-5);
 
     ASSERT_EQ(g.lights.size(), 1u);
     EXPECT_EQ(g.lights[0].type, "point");

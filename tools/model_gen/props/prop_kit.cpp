@@ -14,8 +14,10 @@ void prop_box_collider(Model& m, const glm::vec3& centre, const glm::vec3& size)
 
 void solid_collider(Model& m, const std::vector<BoxPiece>& pieces, int layer) {
     MeshBuilder mb;
+    // Each piece is shrunk by a few millimetres so that neighbours never
+    // share corners: welded together they would stop being separate boxes.
     for (const BoxPiece& p : pieces)
-        box(mb, at(p.centre) * rot_y(p.yaw), p.size, -1);
+        box(mb, at(p.centre) * rot_y(p.yaw), p.size - glm::vec3(0.01f), -1);
     m.add_collider("collision", -1, std::move(mb), "trimesh", "static", layer);
 }
 

@@ -15,7 +15,11 @@ constexpr float QUARTER = std::numbers::pi_v<float> / 2.0f;
 }
 
 void axle_disc(MeshBuilder& mb, const glm::vec3& c, float r, float width, int sides, int mat) {
-    prism(mb, at(c + glm::vec3(width / 2, 0, 0)) * rot_z(QUARTER), r, r, width, sides, mat);
+    // Turned half a side so a corner, not a flat, meets the ground: the
+    // drum then stands exactly `r` tall about its axle.
+    float half_side = std::numbers::pi_v<float> / static_cast<float>(sides);
+    prism(mb, at(c + glm::vec3(width / 2, 0, 0)) * rot_z(QUARTER) * rot_y(half_side), r, r, width,
+          sides, mat);
 }
 
 MeshBuilder wheel_mesh(const WheelStyle& s) {
