@@ -30,7 +30,7 @@ class Mats {
     // A lit material named "EMIT_..."; it glows in its table colour.
     int glow(const std::string& name, std::string_view albedo);
     // See-through glass (never snowed on).
-    int glass(const std::string& name = "glass", std::string_view hex = "#9fd4ecb0");
+    int glass(const std::string& name = "glass", std::string_view hex = "#9fd4ec90");
 
   private:
     eng::meshgen::Model& model_;

@@ -92,13 +92,14 @@ void head(Model& m, Mats& mats, const Rig& r, const Look& l, int skin) {
                mat);
         box(mb, at(0, 0.05f * s, 0.05f * s), vec3(0.08f, 0.06f, 0.06f) * s, mat);
     }
+    mb.transform(scaled(glm::vec3(HEAD_SCALE)));
     m.add_mesh_node("head_part", r.node[HEAD], std::move(mb));
 }
 
 void torso(Model& m, Mats& mats, const Rig& r, const Look& l, int top, int pants) {
     float s = r.s, w = r.width;
     MeshBuilder mb;
-    bevel_box(mb, at(0, 0.24f * s, 0), vec3(0.34f * w, 0.46f, 0.21f) * s, 0.04f * s, top);
+    bevel_box(mb, at(0, 0.24f * s, 0), vec3(0.38f * w, 0.46f, 0.24f) * s, 0.05f * s, top);
     if (l.has(Item::Belly))
         bevel_box(mb, at(0, 0.14f * s, 0.08f * s), vec3(0.3f * w, 0.24f, 0.14f) * s, 0.05f * s,
                   top);
@@ -129,7 +130,7 @@ void torso(Model& m, Mats& mats, const Rig& r, const Look& l, int top, int pants
     m.add_mesh_node("torso", r.node[SPINE], std::move(mb));
 
     MeshBuilder pelvis;
-    bevel_box(pelvis, at(0, -0.03f * s, 0), vec3(0.31f * w, 0.18f, 0.2f) * s, 0.04f * s, pants);
+    bevel_box(pelvis, at(0, -0.03f * s, 0), vec3(0.34f * w, 0.18f, 0.23f) * s, 0.04f * s, pants);
     if (l.has(Item::Skirt))
         prism(pelvis, at(0, -0.36f * s, 0), 0.2f * s * w, 0.17f * s * w, 0.32f * s, 8, pants);
     if (l.has(Item::Handbag)) {
@@ -156,13 +157,13 @@ void limbs(Model& m, Mats& mats, const Rig& r, const Look& l, int top, int skin,
         Joint ft = side == 0 ? FOOT_L : FOOT_R;
         const char* sfx = side == 0 ? "_l_part" : "_r_part";
         MeshBuilder a, b, h, t, k, f;
-        limb(a, r.upper_arm, 0.055f * s * w, 0.048f * s * w, sleeve);
-        limb(b, r.forearm, 0.046f * s * w, 0.04f * s * w, fore);
-        bevel_box(h, at(0, -0.05f * s, 0.005f * s), vec3(0.075f, 0.1f, 0.05f) * s, 0.015f * s,
+        limb(a, r.upper_arm, 0.066f * s * w, 0.058f * s * w, sleeve);
+        limb(b, r.forearm, 0.055f * s * w, 0.048f * s * w, fore);
+        bevel_box(h, at(0, -0.05f * s, 0.005f * s), vec3(0.085f, 0.1f, 0.06f) * s, 0.015f * s,
                   skin);
-        limb(t, r.thigh, 0.078f * s * w, 0.066f * s * w, pants);
-        limb(k, r.shin, 0.062f * s * w, 0.05f * s * w, pants);
-        bevel_box(f, at(0, -0.035f * s, 0.055f * s), vec3(0.1f, 0.075f, 0.25f) * s, 0.02f * s,
+        limb(t, r.thigh, 0.094f * s * w, 0.078f * s * w, pants);
+        limb(k, r.shin, 0.074f * s * w, 0.06f * s * w, pants);
+        bevel_box(f, at(0, -0.035f * s, 0.055f * s), vec3(0.115f, 0.08f, 0.26f) * s, 0.02f * s,
                   shoes);
         m.add_mesh_node(std::string("upper_arm") + sfx, r.node[up], std::move(a));
         m.add_mesh_node(std::string("forearm") + sfx, r.node[fa], std::move(b));

@@ -6,6 +6,10 @@
 
 namespace model_gen {
 
+// Heads are drawn a little large, for the toy look; everything worn on the
+// head is scaled with them about the neck.
+inline constexpr float HEAD_SCALE = 1.12f;
+
 // The rigid body parts of a character, hung under the rig's joint nodes.
 void build_body(eng::meshgen::Model& m, Mats& mats, const Rig& rig, const Look& look);
 // Hair of a given style as a mesh in the head joint's frame.

@@ -30,6 +30,7 @@ void helmets(Model& m, Mats& mats, const Rig& r) {
         for (float x : {-0.05f, 0.05f})
             box(mb, at(x * s, 0.32f * s, -0.01f * s), vec3(0.02f, 0.02f, 0.22f) * s, vent);
         box(mb, at(0, 0.2f * s, 0.18f * s), vec3(0.16f, 0.02f, 0.05f) * s, vent);
+        mb.transform(scaled(vec3(HEAD_SCALE)));
         m.add_mesh_node("ACC_helmet_bike", head, std::move(mb));
     }
     {
@@ -37,6 +38,7 @@ void helmets(Model& m, Mats& mats, const Rig& r) {
         dome(mb, s, 0.148f, 0.14f, 1.05f, mats("helmet_half", pal::INK, 0.35f));
         box(mb, at(0, 0.16f * s, 0.0f), vec3(0.3f, 0.02f, 0.02f) * s,
             mats("helmet_strip", pal::CORAL, 0.4f));
+        mb.transform(scaled(vec3(HEAD_SCALE)));
         m.add_mesh_node("ACC_helmet_half", head, std::move(mb));
     }
     {
@@ -49,6 +51,7 @@ void helmets(Model& m, Mats& mats, const Rig& r) {
         for (float x : {-0.05f, 0.05f})
             prism(mb, at(x * s, 0.26f * s, 0.13f * s) * rot_x(1.5707964f), 0.035f * s, 0.035f * s,
                   0.02f * s, 6, lens);
+        mb.transform(scaled(vec3(HEAD_SCALE)));
         m.add_mesh_node("ACC_helmet_retro", head, std::move(mb));
     }
 }
@@ -61,6 +64,7 @@ void cap(Model& m, Mats& mats, const Rig& r) {
     box(mb, at(0, 0.245f * s, 0.16f * s) * rot_x(0.1f), vec3(0.2f, 0.015f, 0.12f) * s, mat);
     box(mb, at(0, 0.27f * s, 0.128f * s), vec3(0.06f, 0.04f, 0.01f) * s,
         mats("cap_badge", pal::CREAM, 0.7f));
+    mb.transform(scaled(vec3(HEAD_SCALE)));
     m.add_mesh_node("ACC_cap", r.node[HEAD], std::move(mb));
 }
 
@@ -96,6 +100,11 @@ void held_items(Model& m, Mats& mats, const Rig& r) {
     m.add_mesh_node("HELD_phone", r.node[HAND_R], std::move(phone));
 }
 
+MeshBuilder head_sized(MeshBuilder mb) {
+    mb.transform(scaled(vec3(HEAD_SCALE)));
+    return mb;
+}
+
 }  // namespace
 
 void build_gear(Model& m, Mats& mats, const Rig& r, const Look& l) {
@@ -105,18 +114,20 @@ void build_gear(Model& m, Mats& mats, const Rig& r, const Look& l) {
         case Gear::None:
             return;
         case Gear::Courier:
-            m.add_mesh_node("ACC_hair_short", head, hair_mesh(r, Hair::Short, hair));
-            m.add_mesh_node("ACC_hair_ponytail", head, hair_mesh(r, Hair::Ponytail, hair));
-            m.add_mesh_node("ACC_hair_curly", head, hair_mesh(r, Hair::Curly, hair));
-            m.add_mesh_node("ACC_hair_bun", head, hair_mesh(r, Hair::Bun, hair));
+            m.add_mesh_node("ACC_hair_short", head, head_sized(hair_mesh(r, Hair::Short, hair)));
+            m.add_mesh_node("ACC_hair_ponytail", head,
+                            head_sized(hair_mesh(r, Hair::Ponytail, hair)));
+            m.add_mesh_node("ACC_hair_curly", head, head_sized(hair_mesh(r, Hair::Curly, hair)));
+            m.add_mesh_node("ACC_hair_bun", head, head_sized(hair_mesh(r, Hair::Bun, hair)));
             helmets(m, mats, r);
             held_items(m, mats, r);
             break;
         case Gear::RivalShort:
-            m.add_mesh_node("ACC_hair_short", head, hair_mesh(r, Hair::Short, hair));
+            m.add_mesh_node("ACC_hair_short", head, head_sized(hair_mesh(r, Hair::Short, hair)));
             break;
         case Gear::RivalPonytail:
-            m.add_mesh_node("ACC_hair_ponytail", head, hair_mesh(r, Hair::Ponytail, hair));
+            m.add_mesh_node("ACC_hair_ponytail", head,
+                            head_sized(hair_mesh(r, Hair::Ponytail, hair)));
             break;
     }
     cap(m, mats, r);

@@ -59,12 +59,12 @@ Rig make_rig(float s, float width) {
     r.forearm = 0.25f * s;
     r.offset[SPINE] = {0, 0.06f * s, 0};
     r.offset[HEAD] = {0, 0.50f * s, 0};
-    r.offset[UPPER_ARM_L] = {0.19f * s * width, 0.44f * s, 0};
-    r.offset[UPPER_ARM_R] = {-0.19f * s * width, 0.44f * s, 0};
+    r.offset[UPPER_ARM_L] = {0.215f * s * width, 0.44f * s, 0};
+    r.offset[UPPER_ARM_R] = {-0.215f * s * width, 0.44f * s, 0};
     r.offset[FOREARM_L] = r.offset[FOREARM_R] = {0, -r.upper_arm, 0};
     r.offset[HAND_L] = r.offset[HAND_R] = {0, -r.forearm, 0};
-    r.offset[THIGH_L] = {0.095f * s * width, -0.04f * s, 0};
-    r.offset[THIGH_R] = {-0.095f * s * width, -0.04f * s, 0};
+    r.offset[THIGH_L] = {0.1f * s * width, -0.04f * s, 0};
+    r.offset[THIGH_R] = {-0.1f * s * width, -0.04f * s, 0};
     r.offset[SHIN_L] = r.offset[SHIN_R] = {0, -r.thigh, 0};
     r.offset[FOOT_L] = r.offset[FOOT_R] = {0, -r.shin, 0};
     r.offset[HIPS] = {0, r.hip_height(), 0};

@@ -57,7 +57,7 @@ void lamps(Model& m, Mats& mats, float width, float z_front, float z_back, float
 Model make_bus() {
     Model m;
     Mats mats(m);
-    int paint = mats("car_paint", pal::SKY, 0.35f, 0.15f);
+    int paint = mats("car_paint", pal::CORAL, 0.35f, 0.15f);
     int cream = mats("bus_roof", pal::CREAM, 0.5f);
     int ink = mats("car_trim", pal::INK, 0.6f);
     int glass = mats.glass();

@@ -36,16 +36,18 @@ int add_car(Model& m, Mats& mats, const CarShape& s, const CarPaints& p) {
                           {s.cabin_front - s.rake, s.roof - 0.04f},
                           {s.cabin_rear + s.rear_rake, s.roof - 0.04f},
                           {s.cabin_rear, s.belt}};
-    extrude(mb, side_on(), green, s.width - 0.14f, glass);
+    MeshBuilder windows;
+    extrude(windows, side_on(), green, s.width - 0.14f, glass);
     // Pillars and the roof keep the greenhouse from reading as a glass box.
     float roof_len = s.cabin_front - s.rake - (s.cabin_rear + s.rear_rake);
     float roof_mid = (s.cabin_front - s.rake + s.cabin_rear + s.rear_rake) / 2;
     bevel_box(mb, at(0, s.roof, roof_mid), {s.width - 0.1f, 0.08f, roof_len + 0.1f}, 0.03f,
               p.roof >= 0 ? p.roof : p.body);
-    float pillar_z = (s.cabin_front + s.cabin_rear) / 2 + 0.1f;
+    // Pillars at the back of the glass, so the driver stays in view.
+    float pillar_z = s.cabin_rear + s.rear_rake * 0.5f + 0.08f;
     for (float x : {-1.0f, 1.0f})
         box(mb, at(x * (s.width / 2 - 0.068f), (s.belt + s.roof) / 2, pillar_z),
-            {0.02f, s.roof - s.belt, 0.1f}, p.body);
+            {0.02f, s.roof - s.belt, 0.16f}, p.body);
     box(mb, at(0, s.sill + 0.06f, 0), {s.width + 0.02f, 0.12f, s.length - 0.5f},
         p.skirt >= 0 ? p.skirt : trim);
     for (float z : {-hl, hl})
@@ -54,6 +56,7 @@ int add_car(Model& m, Mats& mats, const CarShape& s, const CarPaints& p) {
         bevel_box(mb, at(x * (s.width / 2 + 0.06f), s.belt + 0.05f, s.cabin_front - 0.1f),
                   {0.1f, 0.08f, 0.06f}, 0.02f, p.body);
     int body = m.add_mesh_node("body", -1, std::move(mb));
+    m.add_mesh_node("windows", -1, std::move(windows));
 
     MeshBuilder lamps;
     int head = mats.glow("EMIT_headlight", "#fff6dc");

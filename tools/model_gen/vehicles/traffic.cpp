@@ -62,7 +62,7 @@ void roof_sign(Model& m, const CarShape& s, int shell, int lit, const vec3& size
 Model make_traffic_car(TrafficCar kind) {
     Model m;
     Mats mats(m);
-    int paint = mats("car_paint", pal::SKY, 0.35f, 0.15f);
+    int paint = mats("car_paint", pal::CORAL, 0.35f, 0.15f);
     switch (kind) {
         case TrafficCar::Sedan:
             add_car(m, mats, sedan(), {.body = paint});
@@ -139,6 +139,12 @@ Model make_ecar() {
     box(cab, at(0, 0.82f, 0.62f), {1.3f, 0.12f, 0.3f}, mats("car_trim", pal::INK, 0.6f));
     torus(cab, at(o.x, 0.98f, 0.42f) * rot_x(1.1f), 0.16f, 0.02f, 10, 3,
           mats("car_trim", pal::INK, 0.6f));
+    // Low side skirts and a floor between the wheels hide the seated
+    // courier's feet, which rest at ground level.
+    for (float x : {-1.0f, 1.0f})
+        box(cab, at(x * (s.width / 2 - 0.03f), (0.06f + s.sill) / 2, 0),
+            {0.06f, s.sill - 0.06f, 1.1f}, seat);
+    box(cab, at(0, 0.2f, 0), {s.width - 0.12f, 0.04f, 1.1f}, seat);
     m.add_mesh_node("cabin", -1, std::move(cab));
     MeshBuilder lamp;
     box(lamp, at(0, 0.9f, 0.72f), {0.14f, 0.03f, 0.04f}, mats.glow("EMIT_battery", "#3bff6a"));
