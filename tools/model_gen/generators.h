@@ -8,5 +8,7 @@ void make_vehicles(Output& out);
 void make_characters(Output& out);
 void make_props(Output& out);
 void make_buildings(Output& out);
+// Still lifes of upgrades, gear, coins and tools for the garage pictures.
+void make_icons(Output& out);
 
 }  // namespace model_gen

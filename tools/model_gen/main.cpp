@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     model_gen::make_characters(out);
     model_gen::make_props(out);
     model_gen::make_buildings(out);
+    model_gen::make_icons(out);
     if (!out.finish()) return 1;
     model_gen::write_stamp(assets, hash, out.files());
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

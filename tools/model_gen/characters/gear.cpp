@@ -21,38 +21,10 @@ void dome(MeshBuilder& mb, float s, float r, float h, float stretch, int mat) {
 }
 
 void helmets(Model& m, Mats& mats, const Rig& r) {
-    float s = r.s;
-    int head = r.node[HEAD];
-    {
-        MeshBuilder mb;
-        dome(mb, s, 0.15f, 0.16f, 1.25f, mats("helmet_bike", pal::SUN, 0.4f));
-        int vent = mats("helmet_vent", pal::INK, 0.5f);
-        for (float x : {-0.05f, 0.05f})
-            box(mb, at(x * s, 0.32f * s, -0.01f * s), vec3(0.02f, 0.02f, 0.22f) * s, vent);
-        box(mb, at(0, 0.2f * s, 0.18f * s), vec3(0.16f, 0.02f, 0.05f) * s, vent);
+    for (const char* kind : {"bike", "half", "retro"}) {
+        MeshBuilder mb = helmet_mesh(mats, kind, r.s);
         mb.transform(scaled(vec3(HEAD_SCALE)));
-        m.add_mesh_node("ACC_helmet_bike", head, std::move(mb));
-    }
-    {
-        MeshBuilder mb;
-        dome(mb, s, 0.148f, 0.14f, 1.05f, mats("helmet_half", pal::INK, 0.35f));
-        box(mb, at(0, 0.16f * s, 0.0f), vec3(0.3f, 0.02f, 0.02f) * s,
-            mats("helmet_strip", pal::CORAL, 0.4f));
-        mb.transform(scaled(vec3(HEAD_SCALE)));
-        m.add_mesh_node("ACC_helmet_half", head, std::move(mb));
-    }
-    {
-        MeshBuilder mb;
-        int shell = mats("helmet_retro", pal::CREAM, 0.35f);
-        dome(mb, s, 0.15f, 0.15f, 1.05f, shell);
-        prism(mb, at(0, 0.16f * s, 0), 0.16f * s, 0.16f * s, 0.02f * s, 10,
-              mats("helmet_rim", "#8a5a3c", 0.6f));
-        int lens = mats("goggles", pal::SKY, 0.2f, 0.3f);
-        for (float x : {-0.05f, 0.05f})
-            prism(mb, at(x * s, 0.26f * s, 0.13f * s) * rot_x(1.5707964f), 0.035f * s, 0.035f * s,
-                  0.02f * s, 6, lens);
-        mb.transform(scaled(vec3(HEAD_SCALE)));
-        m.add_mesh_node("ACC_helmet_retro", head, std::move(mb));
+        m.add_mesh_node(std::string("ACC_helmet_") + kind, r.node[HEAD], std::move(mb));
     }
 }
 
@@ -106,6 +78,30 @@ MeshBuilder head_sized(MeshBuilder mb) {
 }
 
 }  // namespace
+
+MeshBuilder helmet_mesh(Mats& mats, const std::string& kind, float s) {
+    MeshBuilder mb;
+    if (kind == "bike") {
+        dome(mb, s, 0.15f, 0.16f, 1.25f, mats("helmet_bike", pal::SUN, 0.4f));
+        int vent = mats("helmet_vent", pal::INK, 0.5f);
+        for (float x : {-0.05f, 0.05f})
+            box(mb, at(x * s, 0.32f * s, -0.01f * s), vec3(0.02f, 0.02f, 0.22f) * s, vent);
+        box(mb, at(0, 0.2f * s, 0.18f * s), vec3(0.16f, 0.02f, 0.05f) * s, vent);
+    } else if (kind == "half") {
+        dome(mb, s, 0.148f, 0.14f, 1.05f, mats("helmet_half", pal::INK, 0.35f));
+        box(mb, at(0, 0.16f * s, 0.0f), vec3(0.3f, 0.02f, 0.02f) * s,
+            mats("helmet_strip", pal::CORAL, 0.4f));
+    } else {
+        dome(mb, s, 0.15f, 0.15f, 1.05f, mats("helmet_retro", pal::CREAM, 0.35f));
+        prism(mb, at(0, 0.16f * s, 0), 0.16f * s, 0.16f * s, 0.02f * s, 10,
+              mats("helmet_rim", "#8a5a3c", 0.6f));
+        int lens = mats("goggles", pal::SKY, 0.2f, 0.3f);
+        for (float x : {-0.05f, 0.05f})
+            prism(mb, at(x * s, 0.26f * s, 0.13f * s) * rot_x(1.5707964f), 0.035f * s, 0.035f * s,
+                  0.02f * s, 6, lens);
+    }
+    return mb;
+}
 
 void build_gear(Model& m, Mats& mats, const Rig& r, const Look& l) {
     int hair = mats("hair", l.hair_color, 0.9f);
