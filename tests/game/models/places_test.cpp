@@ -126,7 +126,9 @@ TEST(GeneratedPlaces, BuildingsHaveShellsSolidsDoorsAndLights) {
     std::set<std::string> kinds, tags;
     for (const auto& [id, e] : entries()) {
         std::string kind = e["kind"];
-        if (kind == "prop" || kind == "tree" || kind == "vehicle" || kind == "character") continue;
+        static const std::set<std::string> BUILDINGS = {
+            "house", "panel", "tower", "restaurant", "shop", "landmark", "backdrop"};
+        if (!BUILDINGS.count(kind)) continue;
         kinds.insert(kind);
         if (e.contains("tags"))
             for (const auto& t : e["tags"])
@@ -198,5 +200,20 @@ TEST(GeneratedPlaces, PlacesWithStaffSayWhereTheyStand) {
         int node = dream->node(n);
         ASSERT_GE(node, 0) << n;
         EXPECT_FALSE(dream->gltf.nodes[node].children.empty()) << n;
+    }
+}
+
+TEST(GeneratedPlaces, EveryGarageTileHasAModelToPicture) {
+    auto all = entries();
+    for (const char* id :
+         {"battery", "motor", "tires", "brakes", "rack", "lock", "headlight", "mudguards",
+          "raincoat", "waterproof_bag", "cooling_pack", "cup_holder", "soft_bag", "warm_gloves",
+          "helmet_bike", "helmet_half", "helmet_retro", "coins", "tools"}) {
+        ASSERT_TRUE(all.count(id)) << id;
+        EXPECT_EQ(all[id]["kind"], "icon") << id;
+        auto m = load_entry(all[id]);
+        if (m) {
+            EXPECT_GT(m->drawn_triangles(), 20u) << id;
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/meshgen/shapes.h"
+#include "tools/model_gen/angles.h"
 #include "tools/model_gen/buildings/buildings.h"
 #include "tools/model_gen/buildings/signs.h"
 #include "tools/model_gen/buildings/storefront.h"
@@ -14,8 +15,6 @@ using namespace eng::meshgen;
 using glm::vec3;
 
 namespace {
-
-constexpr float PI = 3.14159265f;
 
 void clock_tower(Output& out) {
     Model m;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/meshgen/shapes.h"
+#include "tools/model_gen/angles.h"
 
 namespace model_gen {
 
@@ -13,7 +14,6 @@ using glm::vec3;
 
 namespace {
 
-constexpr float PI = 3.14159265f;
 constexpr float DEPTH = 0.08f;
 
 std::vector<vec2> arc(float r, float a0, float a1, int n, vec2 c = {0, 0}) {

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "engine/meshgen/clip.h"
+#include "tools/model_gen/angles.h"
 #include "tools/model_gen/characters/poser.h"
 
 namespace model_gen {
-
-constexpr float TAU = 6.2831853f;
 
 using PoseFn = std::function<Pose(float t)>;
 

@@ -2,6 +2,7 @@
 // getting up again onto the spot the fall started from.
 #include <cmath>
 
+#include "tools/model_gen/angles.h"
 #include "tools/model_gen/characters/anim_common.h"
 #include "tools/model_gen/characters/clips.h"
 
@@ -10,8 +11,6 @@ namespace model_gen {
 using glm::vec3;
 
 namespace {
-
-constexpr float HALF_PI = 1.5707964f;
 
 Pose hands_and_knees(const Rig& r) {
     float s = r.s, w = r.width;

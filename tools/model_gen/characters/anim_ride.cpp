@@ -1,6 +1,7 @@
 // Riding poses on each vehicle's seat or deck, mounting, sitting.
 #include <cmath>
 
+#include "tools/model_gen/angles.h"
 #include "tools/model_gen/characters/anim_common.h"
 #include "tools/model_gen/characters/clips.h"
 #include "tools/model_gen/fit.h"
@@ -10,8 +11,6 @@ namespace model_gen {
 using glm::vec3;
 
 namespace {
-
-constexpr float PI = 3.14159265f;
 
 // On the saddle with the left pedal at crank angle `crank` (the crank turns
 // about +x, so the pedal at the bottom moves back as it turns forward).

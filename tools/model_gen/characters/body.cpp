@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/meshgen/shapes.h"
+#include "tools/model_gen/angles.h"
 
 namespace model_gen {
 
@@ -16,8 +17,6 @@ bool Look::has(Item i) const {
 }
 
 namespace {
-
-constexpr float PI = std::numbers::pi_v<float>;
 
 // A limb segment hanging from its joint down to `len`.
 void limb(MeshBuilder& mb, float len, float r0, float r1, int mat) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/meshgen/shapes.h"
+#include "tools/model_gen/angles.h"
 #include "tools/model_gen/characters/body.h"
 #include "tools/model_gen/generators.h"
 #include "tools/model_gen/materials.h"
@@ -17,9 +18,6 @@ using glm::vec3;
 
 namespace {
 
-constexpr float PI = 3.14159265f;
-constexpr float QUARTER = PI / 2;
-
 void bolt(MeshBuilder& mb, const glm::mat4& m, int mat) {
     const vec2 p[] = {{0.02f, 0.12f},   {-0.06f, -0.01f}, {0.0f, -0.01f},
                       {-0.03f, -0.12f}, {0.07f, 0.02f},   {0.01f, 0.02f}};
@@ -27,8 +25,8 @@ void bolt(MeshBuilder& mb, const glm::mat4& m, int mat) {
 }
 
 void tyre(MeshBuilder& mb, const glm::mat4& m, float r, float w, Mats& mats) {
-    torus(mb, m * rot_z(QUARTER), r - w / 2, w / 2, 14, 6, mats("tyre", "#26232a", 0.9f));
-    prism(mb, m * at(w * 0.3f, 0, 0) * rot_z(QUARTER), r * 0.55f, r * 0.55f, w * 0.6f, 10,
+    torus(mb, m * rot_z(HALF_PI), r - w / 2, w / 2, 14, 6, mats("tyre", "#26232a", 0.9f));
+    prism(mb, m * at(w * 0.3f, 0, 0) * rot_z(HALF_PI), r * 0.55f, r * 0.55f, w * 0.6f, 10,
           mats("rim", "#d8dde0", 0.35f, 0.6f));
 }
 
@@ -60,24 +58,24 @@ std::vector<IconMaker> icons() {
          }},
         {"motor",
          [](MeshBuilder& mb, Mats& mats) {
-             prism(mb, at(0.08f, 0.25f, 0) * rot_z(QUARTER), 0.22f, 0.22f, 0.16f, 12,
+             prism(mb, at(0.08f, 0.25f, 0) * rot_z(HALF_PI), 0.22f, 0.22f, 0.16f, 12,
                    mats("motor", "#9aa3a8", 0.35f, 0.7f));
-             prism(mb, at(0.1f, 0.25f, 0) * rot_z(QUARTER), 0.12f, 0.12f, 0.2f, 10,
+             prism(mb, at(0.1f, 0.25f, 0) * rot_z(HALF_PI), 0.12f, 0.12f, 0.2f, 10,
                    mats("motor_core", pal::CORAL, 0.5f));
              for (int i = 0; i < 6; ++i)
                  box(mb,
                      at(0.1f, 0.25f + 0.17f * std::sin(i * PI / 3), 0.17f * std::cos(i * PI / 3)),
                      {0.21f, 0.03f, 0.03f}, mats("bolt_dark", pal::INK, 0.4f));
-             bolt(mb, at(0.0f, 0.25f, 0.0f) * rot_y(QUARTER) * at(0, 0, 0.11f),
+             bolt(mb, at(0.0f, 0.25f, 0.0f) * rot_y(HALF_PI) * at(0, 0, 0.11f),
                   mats("bolt", pal::SUN, 0.4f));
          }},
         {"tires", [](MeshBuilder& mb,
                      Mats& mats) { tyre(mb, at(0, 0.3f, 0) * rot_y(0.5f), 0.3f, 0.16f, mats); }},
         {"brakes",
          [](MeshBuilder& mb, Mats& mats) {
-             prism(mb, at(0.02f, 0.28f, 0) * rot_z(QUARTER), 0.26f, 0.26f, 0.03f, 16,
+             prism(mb, at(0.02f, 0.28f, 0) * rot_z(HALF_PI), 0.26f, 0.26f, 0.03f, 16,
                    mats("disc", "#c9d1d6", 0.3f, 0.8f));
-             prism(mb, at(0.03f, 0.28f, 0) * rot_z(QUARTER), 0.08f, 0.08f, 0.05f, 8,
+             prism(mb, at(0.03f, 0.28f, 0) * rot_z(HALF_PI), 0.08f, 0.08f, 0.05f, 8,
                    mats("hub", pal::INK, 0.5f));
              bevel_box(mb, at(0, 0.5f, 0.05f), {0.12f, 0.12f, 0.2f}, 0.03f,
                        mats("caliper", pal::CORAL, 0.5f));
@@ -110,9 +108,9 @@ std::vector<IconMaker> icons() {
          }},
         {"headlight",
          [](MeshBuilder& mb, Mats& mats) {
-             prism(mb, at(0, 0.25f, -0.1f) * rot_x(QUARTER), 0.12f, 0.15f, 0.2f, 10,
+             prism(mb, at(0, 0.25f, -0.1f) * rot_x(HALF_PI), 0.12f, 0.15f, 0.2f, 10,
                    mats("lamp_body", pal::INK, 0.5f));
-             prism(mb, at(0, 0.25f, 0.1f) * rot_x(QUARTER), 0.13f, 0.13f, 0.01f, 10,
+             prism(mb, at(0, 0.25f, 0.1f) * rot_x(HALF_PI), 0.13f, 0.13f, 0.01f, 10,
                    mats.glow("EMIT_headlight", "#fff6dc"));
              int ray = mats.glow("EMIT_lamp", pal::SUN);
              for (int i = -1; i <= 1; ++i)
@@ -127,7 +125,7 @@ std::vector<IconMaker> icons() {
                  float a = PI * (0.1f + 0.8f * i / 6.0f);
                  box(mb,
                      at(0, 0.28f, 0) * rot_y(0.6f) *
-                         at(0, 0.31f * std::sin(a), 0.31f * std::cos(a)) * rot_x(-a + QUARTER),
+                         at(0, 0.31f * std::sin(a), 0.31f * std::cos(a)) * rot_x(-a + HALF_PI),
                      {0.1f, 0.015f, 0.13f}, guard);
              }
          }},
@@ -206,7 +204,7 @@ std::vector<IconMaker> icons() {
              int gold = mats("coin", pal::SUN, 0.3f, 0.8f);
              for (int i = 0; i < 4; ++i)
                  prism(mb, at(0.01f * (i % 2), i * 0.045f, 0), 0.14f, 0.14f, 0.04f, 12, gold);
-             prism(mb, at(0.22f, 0.15f, 0.02f) * rot_x(QUARTER) * at(0, -0.02f, 0), 0.14f, 0.14f,
+             prism(mb, at(0.22f, 0.15f, 0.02f) * rot_x(HALF_PI) * at(0, -0.02f, 0), 0.14f, 0.14f,
                    0.04f, 12, gold);
              box(mb, at(0.22f, 0.15f, 0.045f), {0.05f, 0.12f, 0.01f},
                  mats("coin_mark", "#c9a030", 0.4f, 0.6f));
@@ -215,7 +213,7 @@ std::vector<IconMaker> icons() {
          [](MeshBuilder& mb, Mats& mats) {
              int steel = mats("steel", "#c9d1d6", 0.3f, 0.8f);
              box(mb, at(-0.05f, 0.25f, 0) * rot_z(0.6f), {0.06f, 0.42f, 0.03f}, steel);
-             torus(mb, at(-0.05f, 0.25f, 0) * rot_z(0.6f) * at(0, 0.22f, 0) * rot_x(QUARTER), 0.06f,
+             torus(mb, at(-0.05f, 0.25f, 0) * rot_z(0.6f) * at(0, 0.22f, 0) * rot_x(HALF_PI), 0.06f,
                    0.025f, 8, 3, steel);
              rod(mb, {0.08f, 0.05f, 0.04f}, {0.2f, 0.3f, 0.04f}, 0.012f, 5, steel);
              rod(mb, {0.2f, 0.3f, 0.04f}, {0.26f, 0.45f, 0.04f}, 0.035f, 6,

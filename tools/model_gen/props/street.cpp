@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/meshgen/shapes.h"
+#include "tools/model_gen/angles.h"
 #include "tools/model_gen/fit.h"
 #include "tools/model_gen/props/prop_kit.h"
 
@@ -14,8 +15,6 @@ using namespace eng::meshgen;
 using glm::vec3;
 
 namespace {
-
-constexpr float PI = 3.14159265f;
 
 // The sitter sits at the origin facing +z, so the seat reaches back from it.
 Model bench() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/meshgen/shapes.h"
+#include "tools/model_gen/angles.h"
 #include "tools/model_gen/props/prop_kit.h"
 #include "tools/model_gen/props/street.h"
 
@@ -12,8 +13,6 @@ using namespace eng::meshgen;
 using glm::vec3;
 
 namespace {
-
-constexpr float PI = 3.14159265f;
 
 Model lamp_post() {
     Model m;

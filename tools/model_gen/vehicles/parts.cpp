@@ -4,21 +4,20 @@
 #include <numbers>
 
 #include "engine/meshgen/shapes.h"
+#include "tools/model_gen/angles.h"
 #include "tools/model_gen/materials.h"
 
 namespace model_gen {
 
 using namespace eng::meshgen;
 
-namespace {
-constexpr float QUARTER = std::numbers::pi_v<float> / 2.0f;
-}
+namespace {}
 
 void axle_disc(MeshBuilder& mb, const glm::vec3& c, float r, float width, int sides, int mat) {
     // Turned half a side so a corner, not a flat, meets the ground: the
     // drum then stands exactly `r` tall about its axle.
     float half_side = std::numbers::pi_v<float> / static_cast<float>(sides);
-    prism(mb, at(c + glm::vec3(width / 2, 0, 0)) * rot_z(QUARTER) * rot_y(half_side), r, r, width,
+    prism(mb, at(c + glm::vec3(width / 2, 0, 0)) * rot_z(HALF_PI) * rot_y(half_side), r, r, width,
           sides, mat);
 }
 
@@ -27,7 +26,7 @@ MeshBuilder wheel_mesh(const WheelStyle& s) {
     if (s.spokes > 0) {
         // Thin round tyre on spokes: a bicycle or scooter wheel.
         float tube = s.width / 2;
-        torus(mb, rot_z(QUARTER), s.radius - tube, tube, 12, 4, s.tyre);
+        torus(mb, rot_z(HALF_PI), s.radius - tube, tube, 12, 4, s.tyre);
         axle_disc(mb, {0, 0, 0}, 0.035f, s.width * 1.4f, 6, s.rim);
         float rim_r = s.radius - s.width;
         for (int i = 0; i < s.spokes; ++i) {
@@ -52,7 +51,7 @@ int add_wheel(Model& m, const std::string& name, int parent, const glm::vec3& ax
 void wide_tyre(MeshBuilder& mb, const glm::vec3& axle, float radius, float width, int mat,
                bool round) {
     if (round)
-        torus(mb, at(axle) * rot_z(QUARTER), radius - width / 2, width / 2, 12, 4, mat);
+        torus(mb, at(axle) * rot_z(HALF_PI), radius - width / 2, width / 2, 12, 4, mat);
     else
         axle_disc(mb, axle, radius, width, 12, mat);
 }
