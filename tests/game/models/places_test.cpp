@@ -116,6 +116,14 @@ TEST(GeneratedPlaces, LampsAndTrafficLightsCarryWhatTheLevelSwitches) {
     if (fountain) {
         EXPECT_TRUE(fountain->has_node("pond_fountain"));
     }
+    // Only water is named "pond...", or stones would turn to ice too.
+    if (auto pond = load_model("props/pond.gltf")) {
+        for (const auto& n : pond->gltf.nodes)
+            if (n.mesh >= 0 && n.name.rfind("pond", 0) == 0) {
+                EXPECT_EQ(n.name, "pond_water");
+            }
+        EXPECT_TRUE(pond->has_node("pond_water"));
+    }
     bool trees_shade = false;
     for (const auto& [id, e] : entries())
         trees_shade |= id.rfind("tree", 0) == 0 && e["kind"] == "tree";

@@ -158,12 +158,41 @@ Model stairs_wide() {
     return m;
 }
 
+// A park pond, 8 m across: a low stone rim round water that freezes on snow
+// days. No body: the water is walked on as ice in winter and the ground
+// under it carries the courier.
+Model pond() {
+    Model m;
+    Mats mats(m);
+    constexpr int SIDES = 12;
+    constexpr float R = 4.0f;
+    MeshBuilder rim;
+    int stone = mats("pond_stone", "#cdbfa4", 0.9f);
+    float side = 2 * R * std::tan(PI / SIDES);
+    for (int i = 0; i < SIDES; ++i) {
+        float a = TAU * (i + 0.5f) / SIDES;
+        box(rim, at(R * std::sin(a), 0.08f, R * std::cos(a)) * rot_y(a),
+            {side + 0.05f, 0.16f, 0.4f}, stone);
+    }
+    int reed = mats("reeds", "#6a9a4a", 0.9f);
+    for (int i = 0; i < 5; ++i)
+        prism(rim, at(-2.8f + i * 0.25f, 0, 2.4f - i * 0.2f), 0.03f, 0.0f, 0.8f + 0.1f * (i % 2), 4,
+              reed);
+    m.add_mesh_node("rim_stones", -1, std::move(rim));
+    MeshBuilder water;
+    prism(water, at(0, 0.03f, 0) * rot_y(PI / SIDES), R / std::cos(PI / SIDES) - 0.1f,
+          R / std::cos(PI / SIDES) - 0.1f, 0.02f, SIDES, mats("pond_water_mat", "#6fc6dfd0", 0.1f));
+    m.add_mesh_node("pond_water", -1, std::move(water));
+    return m;
+}
+
 }  // namespace
 
 std::vector<PropMaker> street_structures() {
     return {
         {"lamp_post", lamp_post}, {"traffic_light", traffic_light}, {"fountain", fountain},
         {"parapet", parapet},     {"bridge_stub", bridge_stub},     {"stairs_wide", stairs_wide},
+        {"pond", pond},
     };
 }
 
