@@ -89,7 +89,7 @@ void Stage::frame(float yaw_deg, float pitch_deg, float fov_deg) {
     ground->set_position({c.x, -0.002f, c.z});
     auto* cam = world_->add<eng::Camera3D>("Camera");
     cam->fov = fov_deg;
-    float dist = radius / std::tan(glm::radians(fov_deg) * 0.5f) * 0.6f;
+    float dist = radius / std::tan(glm::radians(fov_deg) * 0.5f) * 0.72f;
     cam->far = std::max(300.0f, dist * 4.0f);
     float yaw = glm::radians(yaw_deg), pitch = glm::radians(pitch_deg);
     glm::vec3 dir(std::sin(yaw) * std::cos(pitch), -std::sin(pitch),
