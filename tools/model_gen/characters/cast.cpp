@@ -88,7 +88,6 @@ std::vector<Look> cast() {
                  .sleeve = "#3a3544",
                  .pants = "#2b2b33",
                  .items = {I::Beanie, I::Mask},
-                 .walk_speed = SNEAK_SPEED,
                  .tags = {"thief"}});
 
     c.push_back({.id = "office",
@@ -129,7 +128,6 @@ std::vector<Look> cast() {
                  .pants = "#6b5a7a",
                  .shoes = "#5a4636",
                  .items = {I::Headscarf, I::Skirt, I::Glasses, I::Belly},
-                 .walk_speed = 0.8f,
                  .tags = {"customer", "pedestrian"}});
     c.push_back({.id = "tourist",
                  .width = 1.05f,
@@ -151,7 +149,6 @@ std::vector<Look> cast() {
                  .sleeve = "#7a6a58",
                  .pants = "#4a4a52",
                  .items = {I::FlatCap, I::Beard},
-                 .walk_speed = 0.85f,
                  .tags = {"customer", "pedestrian"}});
     c.push_back({.id = "ped_worker",
                  .width = 1.1f,

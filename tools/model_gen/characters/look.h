@@ -55,7 +55,8 @@ struct Look {
     std::string shoes = "#2f2a33";
     std::vector<Item> items{};
     Gear gear = Gear::None;
-    // Walking speed (m/s) at which the walk clip's feet do not slide.
+    // Walking speed (m/s) at which the walk clip's feet do not slide: townsfolk
+    // wander at 1.1 m/s, whoever they are.
     float walk_speed = 1.1f;
     std::vector<std::string> tags{};
 
