@@ -83,8 +83,7 @@ std::vector<Sheet> sheets(const eng::Json& catalog) {
                        st.frame(30, -25);
                    }});
     out.push_back({"vehicles_upgraded", [catalog](Stage& st) {
-                       for (const char* kind : {"bicycle", "ebike", "scooter", "moped", "ecar"})
-                           (void)kind;
+                       // The player's kinds with every upgrade part showing.
                        std::vector<Item> list;
                        for (const Item& it : items(catalog, {"vehicle"}))
                            if (it.id == "bicycle" || it.id == "ebike" || it.id == "scooter" ||

@@ -70,6 +70,7 @@ TEST(GeneratedMotion, GaitsMatchTheSpeedsTheyArePlayedAt) {
     feet_do_not_slide("thief", "sneak", 2.2f);
     feet_do_not_slide("police", "walk", 1.2f);
     feet_do_not_slide("office", "walk", 1.1f);
+    feet_do_not_slide("grandma", "walk", 1.1f);
 }
 
 TEST(GeneratedMotion, PedallingFollowsTheCrankOnceASecond) {
