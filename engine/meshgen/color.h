@@ -16,11 +16,7 @@ struct Rgba {
 
 // "#rrggbb" or "#rrggbbaa"; anything else gives magenta so a typo shows.
 Rgba hex(std::string_view text);
-// Mixes toward another colour: t = 0 keeps a, t = 1 gives b.
-Rgba mix(const Rgba& a, const Rgba& b, float t);
-// Multiplies the colour (not alpha) by k, clamped to [0, 1].
-Rgba shade(const Rgba& c, float k);
-// One sRGB component to linear light.
+// One sRGB component to linear light, as the renderer converts it back.
 float srgb_to_linear(float c);
 
 }  // namespace eng::meshgen
