@@ -19,6 +19,19 @@ void Output::write(const eng::meshgen::Model& model, std::string_view folder, Ca
     entries_.push_back(std::move(entry));
 }
 
+void Output::alias(const std::string& id, const std::string& of) {
+    for (const CatalogEntry& e : entries_) {
+        if (e.id != of) continue;
+        CatalogEntry copy = e;
+        copy.id = id;
+        copy.tags.push_back("same_as_" + of);
+        entries_.push_back(std::move(copy));
+        return;
+    }
+    eng::log_error("model_gen: no model " + of + " to alias as " + id);
+    ok_ = false;
+}
+
 bool Output::finish() {
     std::string rel = "models/catalog.json";
     std::error_code ec;

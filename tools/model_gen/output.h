@@ -16,6 +16,8 @@ class Output {
 
     // Writes assets/<folder>/<entry.id>.gltf and catalogues it.
     void write(const eng::meshgen::Model& model, std::string_view folder, CatalogEntry entry);
+    // Catalogues an already written model under a second id (same file).
+    void alias(const std::string& id, const std::string& of);
     // Writes the catalogue; false when any write failed.
     bool finish();
 
