@@ -173,6 +173,34 @@ std::vector<Sheet> sheets(const eng::Json& catalog) {
              st.frame(90, -6);
          }});
     out.push_back(
+        {"fits", [catalog](Stage& st) {
+             // Staff and sitters where the catalogue says they go.
+             glm::vec3 cook(0), counter(0);
+             for (const auto& e : catalog["entries"])
+                 if (e["id"] == "restaurant_pizza") {
+                     const auto& p = e["points"];
+                     cook = {p["cook"]["pos"][0], p["cook"]["pos"][1], p["cook"]["pos"][2]};
+                     counter = {p["counter"]["pos"][0], p["counter"]["pos"][1],
+                                p["counter"]["pos"][2]};
+                 }
+             st.place("buildings/restaurant_pizza.gltf", {0, 0, 0});
+             Stage::pose(st.place("characters/cook.gltf", cook), "cook_idle", 0.5f);
+             eng::Node3D* c = st.place("characters/courier_m.gltf", counter, 3.14159f);
+             dress_like_the_game(c, "courier_m");
+             Stage::pose(c, "hand_over", 0.4f);
+             st.frame(20, -14);
+         }});
+    out.push_back(
+        {"seats", [](Stage& st) {
+             st.place("props/cafe_set_turq.gltf", {0, 0, 0});
+             Stage::pose(st.place("characters/mentor.gltf", {-0.75f, 0, 0}), "sip_coffee", 1.8f);
+             st.place("props/bench.gltf", {3.0f, 0, 0});
+             eng::Node3D* sitter = st.place("characters/courier_f.gltf", {3.0f, 0, 0});
+             dress_like_the_game(sitter, "courier_f");
+             Stage::pose(sitter, "sit", 1.0f);
+             st.frame(25, -15);
+         }});
+    out.push_back(
         {"gestures", [](Stage& st) {
              const char* clips[] = {"talk",       "hand_over",      "pickup_bag", "ring_intercom",
                                     "knock_door", "phone_check",    "phone_call", "happy",
