@@ -6,7 +6,7 @@
 function(hop_executable name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
   add_executable(${name} ${srcs})
-  hop_warnings(${name})
+  hop_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 

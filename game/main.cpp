@@ -1,32 +1,119 @@
-// Entry point: starts the app in the mode the flags ask for and runs the
-// main scene.
+// Entry point: reads the flags, starts the app in the mode they ask for,
+// starts Game (it needs the running app for the adapter name) and the sound
+// service, then runs the main loop.
 #include <epoxy/gl.h>
 
+#include <charconv>
 #include <cstdio>
-#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/app.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
+#include "game/audio/sfx.h"
+#include "game/audio/sfx_ticker.h"
 #include "game/core/app_info.h"
+#include "game/core/flags.h"
+#include "game/core/game.h"
+#include "game/core/tables.h"
+
+namespace {
+
+constexpr const char* HELP = R"(Usage: courier [flags]
+
+Game:
+  --play              skip the title menu and go straight to play
+  --newgame           with a flag that goes to play: start from a fresh state
+  --district ID       at boot, play this district (old_town, city, berezki, gastro)
+  --quality N         graphics quality for this run: 0 low, 1 medium, 2 high
+  --touch             touch controls whatever the settings say
+  --snow              every day is a snow day
+  --nodof             no depth-of-field blur on the courier camera
+
+Developer harnesses (they go straight to play and leave the window mode alone):
+  --autotest          automated playthrough that checks the rules
+  --tour              screenshot tour of given spots
+  --soak              autopilot soak test with performance log
+  --trailer           trailer camera
+  --menushot DIR      title-menu screenshots into DIR
+  Flags the harnesses read: --only5 --only7 --dbgtrip --trimesh --bisect --dbgcars
+  --nofx --noglow --nonpc --noshadow --vertical
+
+Program:
+  --headless          no window and no GL; frames back to back on a fixed step
+  --offscreen         render without a display (SDL offscreen driver)
+  --frames N          quit after N frames
+  --screenshot FILE   save the last frame as PNG
+  --dump-state        print the game state after start-up as JSON and exit
+  --help              print this and exit
+)";
+
+// Settings of the app itself, from the same flags the game reads.
+void configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
+    cfg.title = game::WINDOW_TITLE;
+    if (flags.has("headless")) cfg.mode = eng::AppMode::Headless;
+    if (flags.has("offscreen")) cfg.mode = eng::AppMode::Offscreen;
+    if (flags.has("frames")) {
+        std::string v = flags.first("frames");
+        long long n = 0;
+        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n <= 0)
+            eng::log_warn("--frames takes a whole number above 0 (got \"" + v + "\"); ignored");
+        else
+            cfg.max_frames = n;
+    }
+    if (flags.has("screenshot")) {
+        if (flags.first("screenshot").empty())
+            eng::log_warn("--screenshot takes a file name; ignored");
+        else
+            cfg.screenshot = flags.first("screenshot");
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    eng::AppConfig cfg;
-    game::init_folders();
-    cfg.title = game::WINDOW_TITLE;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--headless") cfg.mode = eng::AppMode::Headless;
-        if (a == "--offscreen") cfg.mode = eng::AppMode::Offscreen;
-        if (a == "--frames" && i + 1 < argc) cfg.max_frames = std::atoll(argv[i + 1]);
-        if (a == "--screenshot" && i + 1 < argc) cfg.screenshot = argv[i + 1];
+    std::vector<std::string> args(argv + 1, argv + argc);
+    game::Flags flags = game::Flags::parse(args);
+    if (flags.has("help")) {
+        std::fputs(HELP, stdout);
+        return 0;
     }
+    game::init_folders();
+    eng::AppConfig cfg;
+    configure_app(flags, cfg);
     eng::App app;
     if (!app.init(cfg)) return 1;
+
+    game::Platform platform;
+    platform.adapter_name = app.adapter_name();
+    platform.web = eng::App::is_web();
+    platform.mobile = eng::App::is_mobile();
+    platform.touchscreen = app.has_touchscreen();
+    platform.set_fullscreen = [&app](bool on) { app.set_fullscreen(on); };
+    game::Game& g = game::Game::get();
+    g.startup(args, std::move(platform));
+
+    if (flags.has("dump-state")) {
+        std::puts(g.state.dump(1, ' ', false, eng::Json::error_handler_t::replace).c_str());
+        return 0;
+    }
+
+    // Before any scene: the title menu already plays music.
+    game::Sfx& sfx = game::Sfx::get();
+
+    // The title menu and play scenes hang under this root once they exist;
+    // the sound's ticker sits beside them for the whole run.
+    eng::SceneTree tree;
+    tree.set_scene(std::make_unique<eng::Node>("Main"));
+    tree.root()->add<game::SfxTicker>(sfx);
     app.set_render([] {
-        glClearColor(0.133f, 0.722f, 0.690f, 1.0f);
+        const glm::vec3 c = game::C_TURQ;
+        glClearColor(c.r, c.g, c.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     });
-    eng::SceneTree tree;
     return app.run(tree);
 }

@@ -112,6 +112,26 @@ bool App::is_mobile() {
 #endif
 }
 
+bool App::is_web_android() {
+#ifdef __EMSCRIPTEN__
+    return emscripten_run_script_int("/Android/i.test(navigator.userAgent) ? 1 : 0") != 0;
+#else
+    return false;
+#endif
+}
+
+bool App::is_web_ios() {
+#ifdef __EMSCRIPTEN__
+    // iPadOS presents itself as a Mac; only its touch points give it away.
+    int ios = emscripten_run_script_int(
+        "/iPhone|iPad|iPod/.test(navigator.userAgent) || "
+        "(/Macintosh/.test(navigator.userAgent) && navigator.maxTouchPoints > 1) ? 1 : 0");
+    return ios != 0;
+#else
+    return false;
+#endif
+}
+
 bool App::has_touchscreen() const {
     if (!sdl_started_) return false;
     for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)

@@ -59,6 +59,9 @@ class App {
     // Feature queries.
     static bool is_web();
     static bool is_mobile();
+    // A web build running in a browser on Android or iOS (from its user agent).
+    static bool is_web_android();
+    static bool is_web_ios();
     bool has_touchscreen() const;
     // The GL renderer string ("llvmpipe (LLVM 15.0.6, 256 bits)"), "" headless.
     std::string adapter_name() const;

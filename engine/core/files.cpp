@@ -10,6 +10,10 @@
 
 #include "engine/core/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #ifndef HOP_DEFAULT_ASSETS
 #define HOP_DEFAULT_ASSETS "assets"
 #endif
@@ -20,7 +24,12 @@ namespace {
 fs::path& data_dir_storage() {
     static fs::path dir = [] {
         if (const char* env = std::getenv("HOP_DATA_DIR"); env && *env) return fs::path(env);
+#ifdef __EMSCRIPTEN__
+        // The page's data package is mounted here (web/shell.html).
+        return fs::path("/assets");
+#else
         return fs::path(HOP_DEFAULT_ASSETS);
+#endif
     }();
     return dir;
 }
@@ -65,6 +74,10 @@ std::optional<fs::path> data_path(std::string_view ref) {
 const fs::path& user_dir() {
     fs::path& dir = user_dir_storage();
     if (dir.empty()) {
+#ifdef __EMSCRIPTEN__
+        // Browser storage (IndexedDB) is mounted on /user before main runs.
+        dir = fs::path("/user") / app_name();
+#else
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
         if (xdg && *xdg)
@@ -73,6 +86,7 @@ const fs::path& user_dir() {
             dir = fs::path(home) / ".local" / "share" / app_name();
         else
             dir = fs::temp_directory_path() / app_name();
+#endif
         std::error_code ec;
         fs::create_directories(dir, ec);
         if (ec) log_warn("cannot create " + dir.string() + ": " + ec.message());
@@ -119,6 +133,11 @@ bool write_text_atomic(const fs::path& path, std::string_view text) {
         fs::remove(tmp, ec);
         log_warn("cannot write " + path.string());
     }
+#ifdef __EMSCRIPTEN__
+    // The page's storage lives in memory until it is copied to IndexedDB;
+    // copy now so the file survives a reload or a closed tab.
+    if (ok) emscripten_run_script("if (Module.hopSyncUser) Module.hopSyncUser()");
+#endif
     return ok;
 }
 

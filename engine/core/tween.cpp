@@ -67,10 +67,14 @@ bool Tween::advance(double dt) {
     }
     dt *= speed_;
     // Several short steps may complete within one frame.
-    for (int guard = 0; guard < 10000 && !killed_; ++guard) {
+    while (!killed_) {
         if (group_ >= steps_.size()) {
             ++loops_done_;
-            if (steps_.empty() || (loops_ != 0 && loops_done_ >= loops_)) {
+            // A forever-looping tween that takes no time would spin here.
+            bool timeless = std::all_of(steps_.begin(), steps_.end(),
+                                        [](const Step& st) { return st.seconds <= 0.0; });
+            if (steps_.empty() || (loops_ != 0 && loops_done_ >= loops_) ||
+                (loops_ == 0 && timeless)) {
                 finished_ = true;
                 finished.emit();
                 return false;
@@ -95,7 +99,6 @@ bool Tween::advance(double dt) {
             if (steps_[i].callback) steps_[i].callback();
         group_ = last;
         elapsed_ = 0.0;
-        if (dt <= 0.0 && group_ < steps_.size()) return true;
     }
     return !killed_;
 }

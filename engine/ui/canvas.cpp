@@ -214,23 +214,29 @@ void Canvas::fill(const Polygon2& in, const std::vector<Color>& in_colors, bool 
     }
 }
 
+uint32_t Canvas::band(const Polygon2& a, Color ca, const Polygon2& b, Color cb) {
+    use(nullptr);
+    auto n = static_cast<uint32_t>(a.size());
+    uint32_t ia = static_cast<uint32_t>(out_.vertices.size());
+    for (const auto& p : a)
+        vertex(p, ca);
+    for (const auto& p : b)
+        vertex(p, cb);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint32_t j = (i + 1) % n;
+        triangle(ia + i, ia + j, ia + n + j);
+        triangle(ia + i, ia + n + j, ia + n + i);
+    }
+    return ia;
+}
+
 void Canvas::fill_ring(const Polygon2& outer, const Polygon2& inner, Color c, bool aa_outer,
                        bool aa_inner) {
     size_t n = outer.size();
     if (n < 3 || inner.size() != n || c.a <= 0.0f) return;
-    use(nullptr);
-    uint32_t o = static_cast<uint32_t>(out_.vertices.size());
-    for (const auto& p : outer)
-        vertex(p, c);
-    uint32_t in = static_cast<uint32_t>(out_.vertices.size());
-    for (const auto& p : inner)
-        vertex(p, c);
+    uint32_t o = band(outer, c, inner, c);
+    uint32_t in = o + static_cast<uint32_t>(n);
     auto n32 = static_cast<uint32_t>(n);
-    for (uint32_t i = 0; i < n32; ++i) {
-        uint32_t j = (i + 1) % n32;
-        triangle(o + i, o + j, in + j);
-        triangle(o + i, in + j, in + i);
-    }
     float aw = aa_width();
     auto fringe = [&](const Polygon2& ring, uint32_t core, float dir) {
         auto m = outward_miters(ring, orientation(ring));
@@ -248,21 +254,8 @@ void Canvas::fill_ring(const Polygon2& outer, const Polygon2& inner, Color c, bo
 }
 
 void Canvas::fill_band(const Polygon2& a, Color ca, const Polygon2& b, Color cb) {
-    size_t n = a.size();
-    if (n < 3 || b.size() != n) return;
-    use(nullptr);
-    uint32_t ia = static_cast<uint32_t>(out_.vertices.size());
-    for (const auto& p : a)
-        vertex(p, ca);
-    uint32_t ib = static_cast<uint32_t>(out_.vertices.size());
-    for (const auto& p : b)
-        vertex(p, cb);
-    auto n32 = static_cast<uint32_t>(n);
-    for (uint32_t i = 0; i < n32; ++i) {
-        uint32_t j = (i + 1) % n32;
-        triangle(ia + i, ia + j, ib + j);
-        triangle(ia + i, ib + j, ib + i);
-    }
+    if (a.size() < 3 || b.size() != a.size()) return;
+    band(a, ca, b, cb);
 }
 
 void Canvas::draw_polyline(const std::vector<glm::vec2>& pts, Color c, float width, bool closed,

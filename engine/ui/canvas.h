@@ -87,6 +87,9 @@ class Canvas {
     void use(const std::shared_ptr<CanvasTexture>& tex);
     uint32_t vertex(glm::vec2 local, Color c, glm::vec2 uv = {0.0f, 0.0f});
     void triangle(uint32_t a, uint32_t b, uint32_t c);
+    // Quads between two paired rings; returns the first vertex of `a`
+    // (those of `b` follow).
+    uint32_t band(const Polygon2& a, Color ca, const Polygon2& b, Color cb);
     void fill(const Polygon2& pts, const std::vector<Color>& colors, bool aa);
     void strip(const std::vector<glm::vec2>& pts, const std::vector<Color>& colors, float width,
                bool closed, bool aa);

@@ -235,6 +235,8 @@ class Control : public Node {
     void notify_hover(bool on);
     template <class T, class F>
     T lookup(F&& from_theme, T fallback) const;
+    template <class Set>
+    void override_item(Set&& set, bool affects_layout);
 
     float anchors_[4] = {0, 0, 0, 0};
     float offsets_[4] = {0, 0, 0, 0};

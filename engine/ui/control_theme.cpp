@@ -39,35 +39,31 @@ T Control::lookup(F&& from_theme, T fallback) const {
     return fallback;
 }
 
-namespace {
-Theme& ensure(std::shared_ptr<Theme>& t) {
-    if (!t) t = std::make_shared<Theme>();
-    return *t;
+// Overrides live in a theme of the control's own, filed under no type.
+template <class Set>
+void Control::override_item(Set&& set, bool affects_layout) {
+    if (!overrides_) overrides_ = std::make_shared<Theme>();
+    set(*overrides_);
+    if (affects_layout) queue_layout();
 }
-}  // namespace
 
 void Control::add_style_override(std::string_view name, const BoxStyle& s) {
-    ensure(overrides_).set_style("", name, s);
-    queue_layout();
+    override_item([&](Theme& t) { t.set_style("", name, s); }, true);
 }
 void Control::add_color_override(std::string_view name, Color c) {
-    ensure(overrides_).set_color("", name, c);
+    override_item([&](Theme& t) { t.set_color("", name, c); }, false);
 }
 void Control::add_constant_override(std::string_view name, float v) {
-    ensure(overrides_).set_constant("", name, v);
-    queue_layout();
+    override_item([&](Theme& t) { t.set_constant("", name, v); }, true);
 }
 void Control::add_font_override(std::string_view name, std::shared_ptr<Font> f) {
-    ensure(overrides_).set_font("", name, std::move(f));
-    queue_layout();
+    override_item([&](Theme& t) { t.set_font("", name, std::move(f)); }, true);
 }
 void Control::add_font_size_override(std::string_view name, float size) {
-    ensure(overrides_).set_font_size("", name, size);
-    queue_layout();
+    override_item([&](Theme& t) { t.set_font_size("", name, size); }, true);
 }
 void Control::add_icon_override(std::string_view name, std::shared_ptr<CanvasTexture> tex) {
-    ensure(overrides_).set_icon("", name, std::move(tex));
-    queue_layout();
+    override_item([&](Theme& t) { t.set_icon("", name, std::move(tex)); }, true);
 }
 void Control::remove_overrides() {
     overrides_.reset();

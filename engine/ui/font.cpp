@@ -81,6 +81,7 @@ ShapedText Font::shape(std::string_view text, float size, float spacing) const {
         if (cp == U'\n' || cp == U'\r') continue;
         ShapedGlyph g;
         g.cp = cp;
+        g.end = i;
         pick(cp, g.face, g.index);
         if (!out.glyphs.empty()) {
             ShapedGlyph& prev = out.glyphs.back();
@@ -164,17 +165,17 @@ std::vector<std::string> Font::wrap(std::string_view text, float size, float max
 }
 
 std::string Font::elide(std::string_view text, float size, float max_width, float spacing) const {
-    if (measure(text, size, spacing) <= max_width) return std::string(text);
+    ShapedText run = shape(text, size, spacing);
+    if (run.width <= max_width) return std::string(text);
     static constexpr std::string_view ELLIPSIS = "…";
-    std::vector<size_t> ends;  // byte end of each code point
-    for (size_t i = 0; i < text.size();) {
-        utf8_next(text, i);
-        ends.push_back(i);
-    }
-    for (size_t n = ends.size(); n-- > 0;) {
-        std::string s(trim_spaces(text.substr(0, ends[n])));
-        s += ELLIPSIS;
-        if (measure(s, size, spacing) <= max_width) return s;
+    float room = max_width - measure(ELLIPSIS, size) - spacing;
+    // The longest start whose last glyph still ends before the ellipsis.
+    for (size_t k = run.glyphs.size(); k-- > 0;) {
+        const ShapedGlyph& g = run.glyphs[k];
+        if (g.x + g.advance - spacing <= room) {
+            std::string s(trim_spaces(text.substr(0, g.end)));
+            return s + std::string(ELLIPSIS);
+        }
     }
     return std::string(ELLIPSIS);
 }

@@ -19,6 +19,7 @@ struct ShapedGlyph {
     float x = 0.0f;        // pen position from the start of the run
     float advance = 0.0f;  // including kerning and extra spacing
     char32_t cp = 0;
+    size_t end = 0;  // byte offset just past this glyph's code point
 };
 
 struct ShapedText {

@@ -13,15 +13,15 @@ constexpr int PAD = 2;
 }  // namespace
 
 bool GlyphAtlas::place(int w, int h, glm::ivec2& at) {
-    if (w + 2 * PAD > PAGE_SIZE || h + 2 * PAD > PAGE_SIZE) return false;
-    if (pages_.empty() || shelf_x_ + w + PAD > PAGE_SIZE) {
+    if (w + 2 * PAD > PAGE_SIDE || h + 2 * PAD > PAGE_SIDE) return false;
+    if (pages_.empty() || shelf_x_ + w + PAD > PAGE_SIDE) {
         shelf_x_ = PAD;
         shelf_y_ += shelf_h_ + PAD;
         shelf_h_ = 0;
     }
-    if (pages_.empty() || shelf_y_ + h + PAD > PAGE_SIZE) {
+    if (pages_.empty() || shelf_y_ + h + PAD > PAGE_SIDE) {
         pages_.push_back(
-            std::make_shared<ImageTexture>(Image(PAGE_SIZE, PAGE_SIZE, Rgba8{255, 255, 255, 0})));
+            std::make_shared<ImageTexture>(Image(PAGE_SIDE, PAGE_SIDE, Rgba8{255, 255, 255, 0})));
         shelf_x_ = PAD;
         shelf_y_ = PAD;
         shelf_h_ = 0;
@@ -52,7 +52,7 @@ const AtlasGlyph& GlyphAtlas::glyph(const FontFace& face, int face_slot, uint32_
                               {255, 255, 255, bm.coverage[static_cast<size_t>(y) * bm.width + x]});
         page->mark_changed();
         out.page = static_cast<int>(pages_.size()) - 1;
-        float s = 1.0f / PAGE_SIZE;
+        float s = 1.0f / PAGE_SIDE;
         out.uv0 = glm::vec2(at) * s;
         out.uv1 = glm::vec2(at + glm::ivec2(bm.width, bm.height)) * s;
         out.offset = {static_cast<float>(bm.left), static_cast<float>(-bm.top)};

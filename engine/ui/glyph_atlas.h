@@ -24,7 +24,9 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
   public:
-    static constexpr int PAGE_SIZE = 1024;
+    // Pixels per side of a page. (Not PAGE_SIZE: the C library of the web
+    // build defines that as a macro.)
+    static constexpr int PAGE_SIDE = 1024;
 
     // `face_slot` tells faces of one font's chain apart in the cache key.
     const AtlasGlyph& glyph(const FontFace& face, int face_slot, uint32_t glyph, int pixel_size,

@@ -71,24 +71,44 @@ std::vector<std::string> Label::lines_for(float width) const {
     return out;
 }
 
+const Label::Cache& Label::cached(float width) const {
+    auto font = get_font();
+    float size = get_font_size();
+    float spacing = get_constant("glyph_spacing", 0.0f);
+    if (!wrap_) width = 0.0f;
+    Cache& c = cache_;
+    if (c.font != font.get() || c.size != size || c.spacing != spacing || c.width != width ||
+        c.wrap != wrap_ || c.text != text_) {
+        c.font = font.get();
+        c.size = size;
+        c.spacing = spacing;
+        c.width = width;
+        c.wrap = wrap_;
+        c.text = text_;
+        c.lines = lines_for(width);
+        c.widest = 0.0f;
+        if (font)
+            for (const auto& l : c.lines)
+                c.widest = std::max(c.widest, font->measure(l, size, spacing));
+    }
+    return c;
+}
+
 std::vector<std::string> Label::lines() const {
-    return lines_for(size().x);
+    return cached(size().x).lines;
 }
 
 glm::vec2 Label::content_minimum_size() const {
     auto font = get_font();
     if (!font) return glm::vec2(0.0f);
     float size = get_font_size();
-    TextStyle st = text_style();
-    auto ls = lines_for(wrap_ ? this->size().x : 0.0f);
-    float h =
-        static_cast<float>(ls.size()) * line_step(*font, size) - get_constant("line_spacing", 0.0f);
-    float w = 0.0f;
-    if (!wrap_ && !ellipsis_)
-        for (const auto& l : ls)
-            w = std::max(w, font->measure(l, size, st.spacing));
+    float outline = get_constant("outline_size", 0.0f);
+    const Cache& c = cached(this->size().x);
+    float h = static_cast<float>(c.lines.size()) * line_step(*font, size) -
+              get_constant("line_spacing", 0.0f);
+    float w = wrap_ || ellipsis_ ? 0.0f : c.widest;
     // The outline reaches beyond the letters.
-    return glm::ceil(glm::vec2(w, h) + glm::vec2(st.outline));
+    return glm::ceil(glm::vec2(w, h) + glm::vec2(outline));
 }
 
 void Label::lay_out_children() {

@@ -48,6 +48,19 @@ class Label : public Control {
     std::vector<std::string> lines_for(float width) const;
     float line_step(const Font& f, float size) const;
 
+    // Breaking and measuring text is the costly part of a layout; the last
+    // result is kept until the text, font, size or width changes.
+    struct Cache {
+        std::string text;
+        const Font* font = nullptr;
+        float size = 0, spacing = 0, width = -1;
+        bool wrap = false;
+        std::vector<std::string> lines;
+        float widest = 0;
+    };
+    const Cache& cached(float width) const;
+
+    mutable Cache cache_;
     std::string text_;
     HAlign h_align_ = HAlign::Left;
     VAlign v_align_ = VAlign::Top;

@@ -37,30 +37,31 @@ auto find_in(const M& m, const std::string& k) -> const typename M::mapped_type*
     auto it = m.find(k);
     return it == m.end() ? nullptr : &it->second;
 }
+
+template <class M>
+auto value_in(const M& m, const std::string& k) -> std::optional<typename M::mapped_type> {
+    auto* v = find_in(m, k);
+    return v ? std::optional<typename M::mapped_type>(*v) : std::nullopt;
+}
 }  // namespace
 
 const BoxStyle* Theme::style(std::string_view type, std::string_view name) const {
     return find_in(styles_, key(type, name));
 }
 std::optional<Color> Theme::color(std::string_view type, std::string_view name) const {
-    auto* v = find_in(colors_, key(type, name));
-    return v ? std::optional<Color>(*v) : std::nullopt;
+    return value_in(colors_, key(type, name));
 }
 std::optional<float> Theme::constant(std::string_view type, std::string_view name) const {
-    auto* v = find_in(constants_, key(type, name));
-    return v ? std::optional<float>(*v) : std::nullopt;
+    return value_in(constants_, key(type, name));
 }
 std::shared_ptr<Font> Theme::font(std::string_view type, std::string_view name) const {
-    auto* v = find_in(fonts_, key(type, name));
-    return v ? *v : nullptr;
+    return value_in(fonts_, key(type, name)).value_or(nullptr);
 }
 std::optional<float> Theme::font_size(std::string_view type, std::string_view name) const {
-    auto* v = find_in(font_sizes_, key(type, name));
-    return v ? std::optional<float>(*v) : std::nullopt;
+    return value_in(font_sizes_, key(type, name));
 }
 std::shared_ptr<CanvasTexture> Theme::icon(std::string_view type, std::string_view name) const {
-    auto* v = find_in(icons_, key(type, name));
-    return v ? *v : nullptr;
+    return value_in(icons_, key(type, name)).value_or(nullptr);
 }
 
 std::shared_ptr<Theme> Theme::fallback() {

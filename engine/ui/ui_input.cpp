@@ -52,10 +52,7 @@ Control* UiSystem::control_at(glm::vec2 window_point) const {
 UiEvent UiSystem::local_event(const UiEvent& base, Control* c) const {
     UiEvent e = base;
     e.accepted = false;
-    if (UiLayer* l = c->layer()) {
-        e.position = c->layer_transform().inverse().apply(e.layer_position);
-        (void)l;
-    }
+    e.position = c->layer_transform().inverse().apply(e.layer_position);
     return e;
 }
 

@@ -11,6 +11,12 @@ std::vector<UiLayer*>& registry() {
     static std::vector<UiLayer*> layers;
     return layers;
 }
+void notify_resized(Node* n, glm::vec2 size) {
+    if (auto* c = dynamic_cast<Control*>(n)) c->window_resized(size);
+    for (const auto& k : n->children())
+        notify_resized(k.get(), size);
+}
+
 // A wrapping label's height follows its width, which the first pass sets;
 // a few passes let such sizes settle.
 constexpr int MAX_LAYOUT_PASSES = 4;
@@ -57,7 +63,7 @@ void UiLayer::set_viewport(glm::vec2 window) {
         size_ = size;
         dirty_ = true;
         for (const auto& c : children())
-            if (auto* ctl = dynamic_cast<Control*>(c.get())) ctl->window_resized(size_);
+            notify_resized(c.get(), size_);
     }
 }
 

@@ -55,14 +55,13 @@ ProgressBar* bar(Control* parent, double v, Color c) {
 void left_panel(Control* root) {
     auto* panel = root->add<PanelContainer>();
     panel->place(LayoutPreset::TopLeft, {24, 20});
-    panel->set_custom_minimum_size({770, 0});
     auto* v = panel->add<VBoxContainer>();
     v->set_separation(10);
     label(v, "Галерея интерфейса", 44, 800, TURQ_D);
     label(v, "500 · Заказ №17 «Пицца» — 250 ₽, 12 мин", 24, 500);
     label(v, "600 · Ёжик в тумане ведёт самокат", 24, 600);
     label(v, "800 · СИМУЛЯТОР КУРЬЕРА", 26, 800);
-    label(v, "900 · ДОСТАВКА", 30, 900, CORAL)->set_outline(6, INK);
+    label(v, "900 · ДОСТАВКА", 32, 900, CORAL)->set_outline(5, INK);
     auto* wrap = label(v,
                        "Длинный текст переносится по словам: курьер едет через парк, "
                        "обгоняет трамвай и успевает до закрытия кухни.",
@@ -70,17 +69,16 @@ void left_panel(Control* root) {
     wrap->set_wrap(true);
 
     auto* states = row(v);
-    button(states, "Обычная", 150);
-    button(states, "Наведена", 150, "hover_btn")->set_tooltip("Подсказка: вот так");
-    button(states, "Нажата", 150, "pressed_btn");
-    button(states, "Выкл.", 130)->set_disabled(true);
-    button(states, "Фокус", 130, "focus_btn");
+    button(states, "Обычная", 140);
+    button(states, "Наведена", 140, "hover_btn")->set_tooltip("Подсказка: вот так");
+    button(states, "Нажата", 140, "pressed_btn");
+    button(states, "Выкл.", 120)->set_disabled(true);
 
     auto* colors = row(v);
-    tint_button(*button(colors, "Отмена", 170), CORAL);
-    tint_button(*button(colors, "Позвонить", 190), TURQ_D);
-    tint_button(*button(colors, "Скрыть", 150), rgb_hex(0xe8dcc4));
-    tint_button(*button(colors, "Готово", 150), MINT);
+    button(colors, "Фокус", 120, "focus_btn");
+    tint_button(*button(colors, "Отмена", 150), CORAL);
+    tint_button(*button(colors, "Позвонить", 170), TURQ_D);
+    tint_button(*button(colors, "Готово", 140), MINT);
 
     auto* checks = row(v, 24);
     checks->add<CheckBox>("Тени")->set_toggled(true);
@@ -157,12 +155,12 @@ void drawing_panel(Control* root) {
         false));
     canvas->set_draw_callback([grad](Control& c, Canvas& cv) {
         glm::vec2 s = c.size();
-        cv.draw_texture(grad, Rect2({0, 0}, {s.x, 22}));
+        cv.draw_texture(grad, Rect2({0, s.y - 22}, {s.x, 22}));
         std::vector<glm::vec2> pts;
         std::vector<Color> cols;
         for (int i = 0; i <= 24; ++i) {
             float t = static_cast<float>(i) / 24.0f;
-            pts.push_back({20 + t * 220, 100 + std::sin(t * 9.0f) * 34});
+            pts.push_back({20 + t * 210, 82 + std::sin(t * 9.0f) * 26});
             cols.push_back(gradient_color({{0, MINT}, {0.5f, SUN}, {1, CORAL}}, t) *
                            Color(1, 1, 1, 1.0f - 0.6f * t));
         }
@@ -176,8 +174,7 @@ void drawing_panel(Control* root) {
     hud->set_font_size(26);
     hud->set_color(COLOR_WHITE);
     hud->set_outline(8, INK);
-    hud->set_v_align(VAlign::Bottom);
-    hud->set_h_align(HAlign::Left);
+    hud->set_v_align(VAlign::Top);
 }
 }  // namespace
 

@@ -274,3 +274,69 @@ TEST_F(Focus, NeighboursScopesAndHoverFocus) {
 }
 
 }  // namespace uitest
+
+namespace uitest {
+
+class Layers : public UiFixture {};
+
+TEST_F(Layers, ScaledLayersMapThePointerAndPausedOnesStandAside) {
+    // Laid out in 640 x 360 and drawn twice as large in the 1280 x 720 window.
+    auto* scaled = scene->add<eng::UiLayer>(5, "scaled");
+    scaled->set_design_size({640, 360});
+    ui->set_viewport_size({1280, 720});
+    auto* b = scaled->add<Button>("b");
+    b->place(eng::LayoutPreset::BottomRight, {-10, -10});
+    b->set_custom_minimum_size({100, 50});
+    int presses = 0;
+    b->pressed.connect([&] { ++presses; });
+    layout();
+    EXPECT_EQ(scaled->scale(), 2.0f);
+    EXPECT_EQ(b->rect(), eng::Rect2(530, 300, 100, 50));
+    EXPECT_FALSE(click({1200, 640}));
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(click({1000, 560})) << "left of the button in window pixels";
+
+    // A wider window widens the logical size at the same scale.
+    int notices = 0;
+    b->resized.connect([&] { ++notices; });
+    ui->set_viewport_size({1600, 720});
+    layout();
+    EXPECT_EQ(scaled->size(), glm::vec2(800, 360));
+    EXPECT_EQ(b->rect().pos.x, 690);
+    EXPECT_EQ(notices, 0) << "moved, not resized";
+
+    // While the tree is paused only layers exempt from the pause take input.
+    tree.set_paused(true);
+    EXPECT_TRUE(click({1520, 640}));
+    EXPECT_EQ(presses, 1);
+    scaled->set_process_mode(eng::ProcessMode::Always);
+    EXPECT_FALSE(click({1520, 640}));
+    EXPECT_EQ(presses, 2);
+}
+
+TEST_F(Layers, HigherLayersAreHitFirst) {
+    auto* top = scene->add<eng::UiLayer>(12, "top");
+    top->set_viewport({1280, 720});
+    auto* low = layer->add<Button>("low");
+    auto* high = top->add<Button>("high");
+    for (Button* b : {low, high}) {
+        b->set_position({100, 100});
+        b->set_size({100, 100});
+    }
+    layout();
+    EXPECT_EQ(ui->control_at({150, 150}), high);
+    top->set_visible(false);
+    EXPECT_EQ(ui->control_at({150, 150}), low);
+    // A child reaching outside its parent is hit there, unless the parent
+    // clips its contents.
+    auto* child = low->add<Control>();
+    child->set_position({150, 0});
+    child->set_size({50, 50});
+    layout();
+    EXPECT_EQ(ui->control_at({270, 120}), child);
+    low->set_clip_contents(true);
+    EXPECT_EQ(ui->control_at({270, 120}), nullptr);
+    EXPECT_EQ(ui->control_at({150, 150}), low);
+}
+
+}  // namespace uitest

@@ -71,11 +71,15 @@ class UiFixture : public ::testing::Test {
             fingers.erase(finger);
         return send(e);
     }
-    bool key(SDL_Scancode k, bool down = true) {
+    static eng::InputEvent button_event(eng::InputEvent::Kind kind, bool pressed) {
         eng::InputEvent e;
-        e.kind = eng::InputEvent::Kind::Key;
+        e.kind = kind;
+        e.pressed = pressed;
+        return e;
+    }
+    bool key(SDL_Scancode k, bool down = true) {
+        auto e = button_event(eng::InputEvent::Kind::Key, down);
         e.scancode = k;
-        e.pressed = down;
         return send(e);
     }
     bool tap_key(SDL_Scancode k) {
@@ -84,15 +88,12 @@ class UiFixture : public ::testing::Test {
         return a || b;
     }
     bool pad(SDL_GameControllerButton b, bool down = true) {
-        eng::InputEvent e;
-        e.kind = eng::InputEvent::Kind::PadButton;
+        auto e = button_event(eng::InputEvent::Kind::PadButton, down);
         e.button = b;
-        e.pressed = down;
         return send(e);
     }
     bool stick(SDL_GameControllerAxis axis, float v) {
-        eng::InputEvent e;
-        e.kind = eng::InputEvent::Kind::PadAxis;
+        auto e = button_event(eng::InputEvent::Kind::PadAxis, false);
         e.axis = axis;
         e.value = v;
         return send(e);

@@ -1,0 +1,37 @@
+#pragma once
+// Which file plays when a music track is asked for. A track may have up to
+// five recorded takes, one picked at random each time it starts, so the same
+// hour on another day need not sound the same; without any take a WAV of the
+// track stands in, and the snow track, which has no WAV, borrows the day's.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class Rng;
+}
+
+namespace game {
+
+class MusicLibrary {
+  public:
+    static constexpr int MAX_TAKES = 5;
+
+    // Notes which WAV stand-ins exist under audio_dir; takes are looked for
+    // at each pick, so files added while the game runs are found.
+    explicit MusicLibrary(std::filesystem::path audio_dir);
+
+    // The takes of a track present now: music/<name>.mp3, then
+    // music/<name>_2.mp3 ... music/<name>_5.mp3.
+    std::vector<std::filesystem::path> takes(std::string_view name) const;
+    // The file to stream for the track, or nothing when it has none.
+    std::optional<std::filesystem::path> pick(std::string_view name, eng::Rng& rng) const;
+
+  private:
+    std::filesystem::path dir_;
+    std::vector<std::string> wav_tracks_;
+};
+
+}  // namespace game

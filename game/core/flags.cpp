@@ -1,0 +1,44 @@
+#include "game/core/flags.h"
+
+namespace game {
+
+Flags Flags::parse(const std::vector<std::string>& args) {
+    Flags f;
+    std::vector<std::string>* current = nullptr;
+    for (const std::string& a : args) {
+        if (a.rfind("--", 0) == 0) {
+            current = &f.flags_[a.substr(2)];
+            current->clear();
+        } else if (current) {
+            current->push_back(a);
+        }
+    }
+    return f;
+}
+
+bool Flags::has(std::string_view name) const {
+    return flags_.find(name) != flags_.end();
+}
+
+const std::vector<std::string>& Flags::values(std::string_view name) const {
+    static const std::vector<std::string> none;
+    auto it = flags_.find(name);
+    return it == flags_.end() ? none : it->second;
+}
+
+std::string Flags::first(std::string_view name, std::string_view def) const {
+    const auto& v = values(name);
+    return v.empty() ? std::string(def) : v.front();
+}
+
+bool Flags::has_any(std::initializer_list<std::string_view> names) const {
+    for (std::string_view n : names)
+        if (has(n)) return true;
+    return false;
+}
+
+void Flags::remove(std::string_view name) {
+    if (auto it = flags_.find(name); it != flags_.end()) flags_.erase(it);
+}
+
+}  // namespace game

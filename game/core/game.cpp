@@ -1,0 +1,214 @@
+// Game's life cycle: start-up, the save and settings files, the window mode,
+// the boot decision, travel and the district files.
+#include "game/core/game.h"
+
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "game/core/input_map.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+// Mobile builds get their launch flags from a one-time file: one line,
+// pieces separated by spaces. It is deleted once read.
+std::vector<std::string> take_cmdline_file() {
+    fs::path path = eng::user_dir() / "cmdline.txt";
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return {};
+    std::vector<std::string> args;
+    std::string line = eng::read_text(path).value_or("");
+    size_t a = line.find_first_not_of(" \t\r\n"), b = line.find_last_not_of(" \t\r\n");
+    line = a == std::string::npos ? "" : line.substr(a, b - a + 1);
+    for (size_t start = 0; start <= line.size();) {
+        size_t end = std::min(line.find(' ', start), line.size());
+        if (end > start) args.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    fs::remove(path, ec);
+    return args;
+}
+
+fs::path settings_path() {
+    return eng::user_dir() / "settings.json";
+}
+
+// The harness flags that run the game on their own; they leave the window
+// mode alone.
+bool harness_owns_window(const Flags& flags) {
+    return flags.has_any({"autotest", "tour", "trailer", "soak"});
+}
+}  // namespace
+
+Game& Game::get() {
+    static Game game;
+    return game;
+}
+
+Game::Game() : state(game::new_state()) {}
+
+void Game::startup(std::vector<std::string> args, Platform platform) {
+    platform_ = std::move(platform);
+    if (args.empty() && platform_.mobile) args = take_cmdline_file();
+    flags = Flags::parse(args);
+    check_flags();
+    build_input_actions(eng::Input::get());
+    load_settings();
+    if (!settings.quality_set)
+        settings.quality =
+            detect_quality(platform_.adapter_name, platform_.web || platform_.mobile);
+    if (flags.has("quality")) settings.quality = std::stoi(flags.first("quality"));
+    new_state();
+    if (has_save()) load_game();
+    apply_window_mode();
+}
+
+void Game::check_flags() {
+    // A bad value is dropped here, so everything later can trust the flags.
+    if (flags.has("quality")) {
+        std::string v = flags.first("quality");
+        int q = -1;
+        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), q);
+        if (v.empty() || ec != std::errc() || end != v.data() + v.size() || q < 0 || q > 2) {
+            eng::log_warn("--quality takes 0, 1 or 2 (got \"" + v + "\"); ignored");
+            flags.remove("quality");
+        }
+    }
+    if (flags.has("district")) {
+        std::string d = flags.first("district");
+        if (!find_district(d)) {
+            std::string known;
+            for (const auto& info : DISTRICTS)
+                known += std::string(known.empty() ? "" : ", ") + std::string(info.id);
+            eng::log_warn("--district takes one of " + known + " (got \"" + d + "\"); ignored");
+            flags.remove("district");
+        }
+    }
+}
+
+bool Game::has_save() const {
+    return SaveFile().exists();
+}
+
+void Game::save_game() {
+    SaveFile().write(state);
+}
+
+bool Game::load_game() {
+    auto file = SaveFile().read();
+    if (!file) return false;
+    new_state();
+    // Shallow on purpose: a nested dictionary in the file replaces the fresh
+    // one whole, and keys the file lacks keep their fresh values.
+    for (const auto& [key, value] : file->items())
+        state[key] = value;
+    if (!file->contains("xp")) migrate_without_xp(state);
+    return true;
+}
+
+void Game::delete_save() {
+    SaveFile save;
+    if (save.exists()) save.remove();
+    new_state();
+}
+
+void Game::load_settings() {
+    std::error_code ec;
+    if (fs::is_regular_file(settings_path(), ec)) {
+        eng::Json file = load_json(settings_path());
+        if (file.is_object()) settings.overlay(file);
+    }
+    settings.apply_music_default();
+}
+
+void Game::save_settings() {
+    eng::write_text_atomic(
+        settings_path(),
+        settings.to_json().dump(-1, ' ', false, eng::Json::error_handler_t::replace));
+    apply_window_mode();
+}
+
+void Game::apply_window_mode() {
+    if (platform_.web || platform_.mobile || harness_owns_window(flags)) return;
+    if (platform_.set_fullscreen) platform_.set_fullscreen(settings.fullscreen);
+}
+
+eng::Json Game::load_json(const fs::path& path) {
+    auto text = eng::read_text(path);
+    if (!text) {
+        eng::log_error("cannot open " + path.string());
+        return eng::Json::object();
+    }
+    auto json = eng::parse_json(*text, path.string());
+    return json ? std::move(*json) : eng::Json();
+}
+
+bool Game::is_touch() const {
+    if (flags.has("touch")) return true;
+    if (settings.touch == "on") return true;
+    if (settings.touch == "off") return false;
+    return platform_.mobile || platform_.web_touch_os || platform_.touchscreen;
+}
+
+bool Game::take_play_request() {
+    bool go = go_play || flags.has_any({"play", "autotest", "tour", "trailer", "soak"});
+    if (!go) return false;
+    if (!booted) {
+        // The save on disk is left alone until the next save.
+        if (flags.has_any({"newgame", "autotest", "trailer", "soak"})) new_state();
+        if (flags.has("district")) state["district"] = flags.first("district");
+    }
+    booted = true;
+    go_play = false;
+    return true;
+}
+
+void Game::travel(std::string_view to, double hour) {
+    state["arrive_from"] = district();
+    state["district"] = std::string(to);
+    state["hour_resume"] = hour;
+    save_game();
+    go_play = true;
+    if (reload_main_scene)
+        reload_main_scene();
+    else
+        eng::log_warn("travel: no main scene to reload");
+}
+
+void Game::load_level_data() {
+    std::string d = district();
+    if (d == level_loaded) return;
+    auto read = [&](const char* suffix) {
+        std::string ref = "assets/levels/" + d + suffix;
+        return load_json(eng::data_path(ref).value_or(fs::path(ref)));
+    };
+    eng::Json files[4] = {read("_layout.json"), read("_population.json"), read("_orders.json"),
+                          read("_events.json")};
+    level = parse_district(d, files[0], files[1], files[2], files[3]);
+    // Readers of the raw files may count on dictionaries.
+    for (eng::Json& f : files)
+        if (!f.is_object()) f = eng::Json::object();
+    layout = std::move(files[0]);
+    population = std::move(files[1]);
+    orders_data = std::move(files[2]);
+    events_data = std::move(files[3]);
+    level_loaded = d;
+    for (const auto& w : level.warnings)
+        eng::log_warn(w);
+    for (const auto& e : level.errors)
+        eng::log_error(e);
+}
+
+std::string Game::level_refusal() const {
+    if (level.ok()) return "";
+    return "Район «" + district_title(level.id) + "» сейчас недоступен: его данные повреждены (" +
+           level.errors.front() + ").";
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "engine/input/input.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct InputTest : ::testing::Test {
+    eng::Input& in = eng::Input::get();
+    void SetUp() override {
+        in.clear();
+        in.add_action("move_forward", 0.2f);
+        in.bind_key("move_forward", SDL_SCANCODE_W);
+        in.bind_pad_axis("move_forward", SDL_CONTROLLER_AXIS_LEFTY, -1);
+        in.bind_key("pause", SDL_SCANCODE_ESCAPE);
+        in.bind_pad_button("pause", SDL_CONTROLLER_BUTTON_START);
+        in.begin_frame();
+    }
+    void key(SDL_Scancode sc, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = sc;
+        // A Russian layout reports another key code; only the scancode counts.
+        e.key.keysym.sym = SDLK_UNKNOWN;
+        in.handle_sdl_event(e);
+    }
+    void axis(SDL_GameControllerAxis a, float v) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = static_cast<Uint8>(a);
+        e.caxis.value = static_cast<Sint16>(v * 32767);
+        in.handle_sdl_event(e);
+    }
+};
+
+TEST_F(InputTest, PhysicalKeyPressesAndJustPressedLastsOneFrame) {
+    key(SDL_SCANCODE_W, true);
+    EXPECT_TRUE(in.is_pressed("move_forward"));
+    EXPECT_TRUE(in.just_pressed("move_forward"));
+    EXPECT_FLOAT_EQ(in.strength("move_forward"), 1.0f);
+    in.begin_frame();
+    EXPECT_TRUE(in.is_pressed("move_forward"));
+    EXPECT_FALSE(in.just_pressed("move_forward"));
+    key(SDL_SCANCODE_W, false);
+    EXPECT_TRUE(in.just_released("move_forward"));
+}
+
+TEST_F(InputTest, StickStrengthIsRescaledPastTheDeadZone) {
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -0.1f);
+    EXPECT_FALSE(in.is_pressed("move_forward"));
+    axis(SDL_CONTROLLER_AXIS_LEFTY, -0.6f);
+    EXPECT_NEAR(in.strength("move_forward"), 0.5f, 0.01f);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, 0.9f);  // the other half of the axis
+    EXPECT_FALSE(in.is_pressed("move_forward"));
+}
+
+TEST_F(InputTest, HandlersRunByPriorityUntilOneConsumes) {
+    std::vector<std::string> order;
+    eng::Lifetime owner;
+    int hi = in.add_handler(100, [&](const eng::InputEvent& e) {
+        order.push_back("ui");
+        if (in.event_is_action(e, "pause")) e.handled = true;
+    });
+    int lo = in.add_handler(
+        0, [&](const eng::InputEvent&) { order.push_back("game"); }, &owner);
+    key(SDL_SCANCODE_W, true);
+    key(SDL_SCANCODE_ESCAPE, true);
+    EXPECT_EQ(order, (std::vector<std::string>{"ui", "game", "ui"}));
+    order.clear();
+    in.inject_action_event("pause", true);  // reaches the same handler as the key
+    EXPECT_EQ(order, (std::vector<std::string>{"ui"}));
+    in.remove_handler(hi);
+    in.remove_handler(lo);
+}
+
+TEST_F(InputTest, InjectedPressesHoldWithStrength) {
+    in.press("move_forward", 0.4f);
+    EXPECT_FLOAT_EQ(in.strength("move_forward"), 0.4f);
+    EXPECT_FLOAT_EQ(in.axis("move_back", "move_forward"), 0.4f);
+    in.release("move_forward");
+    EXPECT_FALSE(in.is_pressed("move_forward"));
+}
+
+}  // namespace

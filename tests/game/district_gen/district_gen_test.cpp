@@ -1,0 +1,232 @@
+// Runs the district generator on the tiny fixture district, whole and with
+// one fault patched in at a time, and checks what it says.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "engine/gfx/image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = -1;
+    std::string output;
+};
+
+fs::path tool() {
+    // The tests live in <build>/tests, the generator in <build>/tools.
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" /
+           "district_gen";
+}
+
+eng::Json fixture() {
+    auto j = eng::load_json_file(fs::path(HOP_FIXTURES_DIR) / "districts" / "tiny.json");
+    return j ? *j : eng::Json::object();
+}
+
+class DistrictGen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("district_gen_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    // Writes the description files of `bundle` as district `id`.
+    void write(const eng::Json& bundle, const std::string& id = "tiny") {
+        fs::path dir = root_ / "content" / "districts" / id;
+        fs::create_directories(dir);
+        for (const auto& [part, j] : bundle.items())
+            ASSERT_TRUE(eng::write_text_atomic(dir / (part + ".json"), j.dump(1)));
+    }
+    ToolRun run() { return run_on(root_ / "content"); }
+    ToolRun run_on(const fs::path& content) {
+        std::string cmd = tool().string() + " --assets " + (root_ / "assets").string() +
+                          " --content " + content.string() + " 2>&1";
+        ToolRun r;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return r;
+        std::array<char, 512> buf;
+        while (fgets(buf.data(), buf.size(), p))
+            r.output += buf.data();
+        r.status = pclose(p);
+        return r;
+    }
+    fs::path levels() const { return root_ / "assets" / "levels"; }
+
+    fs::path root_;
+};
+
+TEST_F(DistrictGen, TinyDistrictBuildsAndIsThenUpToDate) {
+    ASSERT_TRUE(fs::exists(tool())) << tool();
+    write(fixture());
+    ToolRun r = run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto layout = eng::load_json_file(levels() / "tiny_layout.json");
+    auto orders = eng::load_json_file(levels() / "tiny_orders.json");
+    auto population = eng::load_json_file(levels() / "tiny_population.json");
+    ASSERT_TRUE(layout && orders && population && fs::exists(levels() / "tiny_events.json"));
+
+    // A lot facing south puts its door 0.6 m out of the wall, pointing south
+    // (+z), with the plate beside it on the wall.
+    const eng::Json& door = (*orders)["doors"][0];
+    EXPECT_EQ(door["id"], "main_1");
+    EXPECT_EQ(door["pos"], eng::Json::parse("[-52.0, 0.0, -7.4]"));
+    EXPECT_EQ(door["yaw"], 0.0);
+    EXPECT_EQ(door["label"], "ул. Главная, 1");
+    EXPECT_EQ(door["plate"], eng::Json::parse("[-50.9, 2.4, -7.94]"));
+    // Two entrances give two doors; a lot facing north yaws 180.
+    EXPECT_EQ((*orders)["doors"][4]["id"], "main_7_2");
+    EXPECT_EQ((*orders)["doors"][5]["id"], "main_2");
+    EXPECT_EQ((*orders)["doors"][5]["yaw"], 180.0);
+    // One cook per restaurant, at its counter.
+    ASSERT_EQ((*population)["cooks"].size(), 1u);
+    EXPECT_EQ((*population)["cooks"][0]["restaurant"], "pizza");
+    // Road works keep the game's plan rect: x0, -z1, x1, -z0.
+    // The bench's marker points at its backrest.
+    for (const auto& m : (*layout)["markers"]) {
+        if (m["name"] == "MARK_roadblock") {
+            EXPECT_EQ(m["rect"], eng::Json::parse("[20.0, -4.0, 28.0, 4.0]"));
+        }
+        if (m["name"] == "INT_bench") {
+            EXPECT_EQ(m["yaw"], 180.0);
+        }
+    }
+
+    // The map: 6 pixels a cell, north (row h-1 of the grid) at the top.
+    auto img = eng::Image::load(levels() / "tiny_map.png");
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width(), 360);
+    EXPECT_EQ(img->height(), 240);
+    EXPECT_EQ((*layout)["map"]["rect"], eng::Json::parse("[-60.0, -40.0, 60.0, 40.0]"));
+
+    ToolRun again = run();
+    EXPECT_EQ(again.status, 0);
+    EXPECT_NE(again.output.find("tiny is up to date"), std::string::npos) << again.output;
+}
+
+struct Broken {
+    const char* name;
+    const char* patch;  // JSON patch over {plan, people, orders, events, lighting}
+    const char* says;
+};
+
+const Broken BROKEN[] = {
+    {"required key", R"([{"op":"remove","path":"/orders/rules/max_offers"}])",
+     "orders: rules.max_offers is missing"},
+    {"lighting key", R"([{"op":"remove","path":"/lighting/rain"}])",
+     "layout: lighting.rain is missing"},
+    {"event id", R"([{"op":"remove","path":"/events/events/3"}])",
+     "events: event «heat» is missing"},
+    {"random lines", R"([{"op":"remove","path":"/orders/random_lines/no_call"}])",
+     "random_lines.no_call needs at least one line"},
+    {"unreachable pickup",
+     R"([{"op":"replace","path":"/plan/lots/2/face","value":"n"},
+         {"op":"add","path":"/plan/areas/-","value":{"name":"yard","code":"s","rect":[-18,-23,-8,-20.1]}}])",
+     "restaurant «pizza» pickup at (-13.0, -21.0) cannot be reached on foot"},
+    {"unreachable door",
+     R"([{"op":"add","path":"/plan/areas/-","value":{"name":"island","code":"s","rect":[40,-38,50,-34]}},
+         {"op":"add","path":"/orders/doors","value":[{"id":"island_1","pos":[45,-36],"yaw":0,"label":"Остров","floors":1,"number":1,"entrance":1}]}])",
+     "door «island_1» at (45.0, -36.0) cannot be reached by scooter"},
+    {"few doors for offers",
+     R"([{"op":"remove","path":"/plan/lots/11"},{"op":"remove","path":"/plan/lots/10"},
+         {"op":"remove","path":"/plan/lots/5"},{"op":"remove","path":"/plan/lots/4"}])",
+     "restaurant «pizza» has 2 doors 35-190 m from its pickup"},
+    {"no far door for a wrong pin",
+     R"([{"op":"replace","path":"/plan/lots","value":[
+          {"rect":[-58,-20,-46,-8],"face":"s","asset":"house_a","street":"main","number":1,"floors":2,"entrances":[0.4,0.6]},
+          {"rect":[-18,-20,-8,-8],"face":"s","asset":"restaurant_pizza","group":"restaurant","restaurant":"pizza"},
+          {"rect":[8,-20,18,-8],"face":"s","asset":"garage","group":"shop","marker":"MARK_shop_garage"},
+          {"rect":[-18,8,-12,20],"face":"n","asset":"kiosk","group":"shop","marker":"MARK_shop_kiosk"},
+          {"rect":[8,8,18,20],"face":"n","asset":"cafe","group":"shop","marker":"MARK_shop_cafe"}]},
+         {"op":"replace","path":"/orders/regulars/0/address","value":"main_1_1"}])",
+     "door «main_1_1» has no other door more than 6 m away"},
+    {"missing marker", R"([{"op":"remove","path":"/plan/lots/8/marker"}])",
+     "marker MARK_shop_kiosk is missing"},
+    {"no benches", R"([{"op":"remove","path":"/plan/props/0/marker"}])",
+     "marker INT_bench is missing"},
+    {"restaurant without a lot",
+     R"([{"op":"add","path":"/orders/restaurants/sushi","value":{"name":"Суши","items":[["roll","Ролл","cold",1.0]],"cook":[20,30]}}])",
+     "restaurant «sushi» has no lot in plan.json"},
+    {"exit without entry", R"([{"op":"remove","path":"/plan/entries/elsewhere"}])",
+     "the exit to «elsewhere» has no entry back from it here"},
+    {"building on the street",
+     R"([{"op":"replace","path":"/plan/lots/1/rect","value":[-44,-20,-32,-2]}])",
+     "lot 1 («house_a») overlaps"},
+    {"door inside a building",
+     R"([{"op":"add","path":"/orders/doors","value":[{"id":"inner","pos":[-38,-14],"yaw":0,"label":"Двор","floors":1,"number":9,"entrance":1}]}])",
+     "door «inner» at (-38.0, -14.0) is inside a building"},
+    {"point off the ground",
+     R"([{"op":"add","path":"/orders/doors","value":[{"id":"high","pos":[-20,2.0,6],"yaw":0,"label":"Высоко","floors":1,"number":9,"entrance":1}]}])",
+     "door «high» at (-20.0, 6.0) is 2.0"},
+    {"quest item", R"([{"op":"replace","path":"/orders/quests/cake/item","value":"cake"}])",
+     "quest «cake» names item «cake», which restaurant «pizza» does not cook"},
+    {"quest giver", R"([{"op":"replace","path":"/orders/quests/cake/giver","value":"nobody"}])",
+     "quest «cake» names customer «nobody», who is not a regular"},
+    {"roadblock cuts off doors",
+     R"([{"op":"replace","path":"/plan/markers/1/rect","value":[20,-8,28,8]}])",
+     "cannot be reached on foot from the courier's start while the road works at (24.0, 0.0) "
+     "stand"},
+    {"garage drop-off in a zone",
+     R"([{"op":"replace","path":"/plan/zones/0/rect","value":[10,-8,20,-2]}])",
+     "the garage's drop-off point (15.5, -5.3) lies in a no-parking zone"},
+    {"lane off the road",
+     R"([{"op":"replace","path":"/plan/traffic/lanes/0/points","value":[[-58,-2],[-20,-12]]}])",
+     "traffic lane 0 leaves the road"},
+};
+
+TEST_F(DistrictGen, EachFaultFailsTheBuildWithItsMessage) {
+    ASSERT_TRUE(fs::exists(tool())) << tool();
+    for (const Broken& b : BROKEN) {
+        SCOPED_TRACE(b.name);
+        fs::remove_all(root_);
+        write(fixture().patch(eng::Json::parse(b.patch)));
+        ToolRun r = run();
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(levels() / "tiny_layout.json")) << "a faulty district was written";
+    }
+}
+
+TEST_F(DistrictGen, ProjectDistrictsPassTheirChecks) {
+    ASSERT_TRUE(fs::exists(tool())) << tool();
+    ToolRun r = run_on(fs::path(HOP_SOURCE_DIR) / "content");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::exists(levels() / "old_town_layout.json")) << r.output;
+}
+
+TEST_F(DistrictGen, UnreadableDescriptionIsAFault) {
+    write(fixture());
+    ASSERT_TRUE(
+        eng::write_text_atomic(root_ / "content" / "districts" / "tiny" / "people.json", "{ nope"));
+    ToolRun r = run();
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("people.json is not a JSON object"), std::string::npos) << r.output;
+}
+
+TEST_F(DistrictGen, ExitNeedsAnEntryOnTheFarSide) {
+    // A second district that the tiny one leads to, without an entry from it.
+    eng::Json tiny = fixture();
+    eng::Json other = fixture();
+    tiny["plan"]["exits"][0]["to"] = "other";
+    tiny["plan"]["entries"] = {{"other", {{"pos", {50, 5.5}}, {"yaw", 270}}}};
+    write(tiny);
+    write(other, "other");
+    ToolRun r = run();
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(
+        r.output.find("tiny: the exit to «other» arrives nowhere: other has no entry from tiny"),
+        std::string::npos)
+        << r.output;
+}
+
+}  // namespace

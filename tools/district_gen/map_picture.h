@@ -1,0 +1,18 @@
+#pragma once
+// The district map for the HUD minimap and the phone: the surface grid
+// drawn cell by cell in the interface's palette, north (the smallest z) at
+// the top, buildings outlined in ink so blocks read at a glance.
+#include "engine/gfx/image.h"
+#include "surface_painter.h"
+
+namespace district_gen {
+
+class MapPicture {
+  public:
+    // Pixels per grid cell.
+    static constexpr int SCALE = 6;
+
+    static eng::Image draw(const SurfacePainter& surface);
+};
+
+}  // namespace district_gen

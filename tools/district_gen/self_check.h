@@ -1,0 +1,61 @@
+#pragma once
+// Checks what a district description produced, on the game's own grid and
+// route finder: that every counter and door can be reached from the
+// courier's start, that offers can find doors, that the shops, benches,
+// thieves and road works have their points, that nothing stands in the way,
+// and that the quests name things that exist. Each fault is a line in the
+// report; any fault fails the build.
+#include <vector>
+
+#include "engine/core/json.h"
+#include "game/level/level_grid.h"
+#include "game/level/nav.h"
+#include "geom.h"
+#include "report.h"
+
+namespace district_gen {
+
+class SelfCheck {
+  public:
+    // Offers pick doors more than 35 m and less than 190 m from the counter.
+    static constexpr float OFFER_MIN_M = 35.0f;
+    static constexpr float OFFER_MAX_M = 190.0f;
+    // Doors each restaurant needs in that band so offers rarely fail.
+    static constexpr int OFFER_DOORS = 5;
+    // A wrong pin needs another door at least this far away.
+    static constexpr float WRONG_PIN_M = 6.0f;
+    // Interaction points may float or sink this much over the ground.
+    static constexpr float GROUND_TOLERANCE_M = 0.5f;
+
+    SelfCheck(const eng::Json& layout, const eng::Json& population, const eng::Json& orders,
+              const std::vector<Rect>& footprints, Report& report);
+
+  private:
+    struct Target {
+        std::string what;
+        glm::vec3 pos;
+        bool door;
+    };
+    void reachability(const std::string& when);
+    void offers();
+    void markers();
+    void cooks();
+    void obstructions(const std::vector<Rect>& footprints);
+    void ground_contact();
+    void quests();
+    void roadblocks();
+    void garage_dropoff();
+    void lanes();
+    std::vector<glm::vec3> marker_points(const std::string& name) const;
+
+    const eng::Json& layout_;
+    const eng::Json& population_;
+    const eng::Json& orders_;
+    Report& report_;
+    game::LevelGrid grid_;
+    game::Nav nav_;
+    glm::vec3 start_{0.0f};
+    std::vector<Target> targets_;
+};
+
+}  // namespace district_gen

@@ -1,0 +1,190 @@
+#include "street_dressing.h"
+
+#include <cmath>
+
+#include "engine/core/random.h"
+
+namespace district_gen {
+
+namespace {
+
+constexpr float PI = 3.14159265f;
+
+float wrap_deg(float d) {
+    d = std::fmod(d, 360.0f);
+    return d < 0.0f ? d + 360.0f : d + 0.0f;  // + 0 turns -0 into 0
+}
+
+// Yaw that turns a model's +x axis along d (parapets and barriers run along x).
+float yaw_along(glm::vec2 d) {
+    return wrap_deg(std::atan2(-d.y, d.x) * 180.0f / PI);
+}
+
+}  // namespace
+
+StreetDressing::StreetDressing(const eng::Json& plan, const ModelCatalogue& models,
+                               const SurfacePainter& painter,
+                               const std::vector<glm::vec2>& keep_clear,
+                               const std::vector<Rect>& footprints, Report& report)
+    : models_(models),
+      painter_(painter),
+      keep_clear_(keep_clear),
+      footprints_(footprints),
+      report_(report) {
+    if (const eng::Json* cs = eng::json_arr(plan, "crossings"))
+        for (const auto& c : *cs)
+            if (auto r = read_rect(c.value("rect", eng::Json()))) crossings_.push_back(*r);
+    listed_props(plan);
+    traffic_lights(plan);
+    lamps(plan);
+    trees(plan, std::hash<std::string>{}(eng::json_str(plan, "id")) & 0xffffffu);
+    parapets(plan);
+}
+
+void StreetDressing::add(const std::string& asset, const std::string& group, glm::vec2 p,
+                         float yaw) {
+    auto model = models_.find(asset, group);
+    if (!model) {
+        report_.fault("plan.json: the model catalogue has no asset «" + asset + "»");
+        return;
+    }
+    instances_.push_back({{"gltf", model->path},
+                          {"pos", pos_json(ground(p))},
+                          {"yaw", round2(wrap_deg(yaw))},
+                          {"group", group},
+                          {"asset", asset}});
+    placed_.push_back(p);
+}
+
+bool StreetDressing::clear_at(glm::vec2 p, float radius) const {
+    auto near = [&](glm::vec2 q, float r) { return std::hypot(p.x - q.x, p.y - q.y) < r; };
+    for (glm::vec2 q : keep_clear_)
+        if (near(q, radius + 1.5f)) return false;
+    for (glm::vec2 q : placed_)
+        if (near(q, radius + 0.8f)) return false;
+    for (const Rect& r : crossings_)
+        if (Rect::of(r.x0 - 1.5f, r.z0 - 1.5f, r.x1 + 1.5f, r.z1 + 1.5f).contains(p)) return false;
+    for (const Rect& r : footprints_)
+        if (Rect::of(r.x0 - radius, r.z0 - radius, r.x1 + radius, r.z1 + radius).contains(p))
+            return false;
+    return true;
+}
+
+void StreetDressing::listed_props(const eng::Json& plan) {
+    const eng::Json* props = eng::json_arr(plan, "props");
+    if (!props) return;
+    for (const auto& p : *props) {
+        auto at = read_xz(p.value("pos", eng::Json()));
+        std::string asset = eng::json_str(p, "asset");
+        if (!at || asset.empty()) {
+            report_.fault("plan.json: a prop needs asset and pos [x, z]");
+            continue;
+        }
+        float yaw = static_cast<float>(eng::json_num(p, "yaw"));
+        add(asset, eng::json_str(p, "group", "prop"), *at, yaw);
+        if (p.contains("marker")) {
+            // A bench's marker yaw points at its backrest: the courier sits
+            // turned by yaw + 180, looking where the bench looks.
+            eng::Json m = {{"name", eng::json_str(p, "marker")}, {"pos", pos_json(ground(*at))}};
+            if (eng::json_str(p, "marker") == "INT_bench")
+                m["yaw"] = round2(wrap_deg(yaw + 180.0f));
+            markers_.push_back(std::move(m));
+        }
+    }
+}
+
+void StreetDressing::traffic_lights(const eng::Json& plan) {
+    const eng::Json* cs = eng::json_arr(plan, "crossings");
+    if (!cs) return;
+    for (const auto& c : *cs) {
+        auto r = read_rect(c.value("rect", eng::Json()));
+        if (!r || !eng::json_bool(c, "lights", true)) continue;
+        glm::vec2 m = r->center();
+        // The walkers cross along the long side; a light stands at each end.
+        if (r->depth() >= r->width()) {
+            add("traffic_light", "prop", {r->x1 + 0.6f, r->z0 - 0.8f}, 90.0f);
+            add("traffic_light", "prop", {r->x0 - 0.6f, r->z1 + 0.8f}, 270.0f);
+        } else {
+            add("traffic_light", "prop", {r->x0 - 0.8f, m.y - r->depth() / 2 - 0.6f}, 180.0f);
+            add("traffic_light", "prop", {r->x1 + 0.8f, m.y + r->depth() / 2 + 0.6f}, 0.0f);
+        }
+    }
+}
+
+void StreetDressing::lamps(const eng::Json& plan) {
+    const eng::Json* streets = eng::json_arr(plan, "streets");
+    if (!streets) return;
+    for (const auto& s : *streets) {
+        float spacing = static_cast<float>(eng::json_num(s, "lamps", 0.0));
+        auto line = read_line(s.value("line", eng::Json()));
+        if (spacing <= 0.0f || line.size() < 2) continue;
+        float off = static_cast<float>(eng::json_num(s, "road", 6.0) / 2.0 + 0.7);
+        int side = 1;
+        for (size_t k = 1; k < line.size(); ++k) {
+            glm::vec2 a = line[k - 1], b = line[k], d = b - a;
+            float len = std::hypot(d.x, d.y);
+            if (len < 1e-3f) continue;
+            d /= len;
+            glm::vec2 n{-d.y, d.x};
+            for (float t = spacing * 0.5f; t < len; t += spacing, side = -side) {
+                glm::vec2 p = a + d * t + n * (off * static_cast<float>(side));
+                char code = painter_.code_at(p);
+                if ((code == 's' || code == 'c' || code == 'p') && clear_at(p, 0.6f))
+                    add("lamp_post", "prop", p, yaw_along(d));
+            }
+        }
+    }
+}
+
+void StreetDressing::trees(const eng::Json& plan, uint64_t seed) {
+    const eng::Json* groves = eng::json_arr(plan, "trees");
+    if (!groves) return;
+    eng::Rng rng(seed);
+    for (const auto& g : *groves) {
+        auto r = read_rect(g.value("rect", eng::Json()));
+        float spacing = static_cast<float>(eng::json_num(g, "spacing", 8.0));
+        std::vector<std::string> kinds;
+        if (const eng::Json* a = eng::json_arr(g, "assets"))
+            for (const auto& v : *a)
+                kinds.push_back(eng::as_str(v));
+        if (!r || kinds.empty() || spacing < 2.0f) {
+            report_.fault("plan.json: a tree grove needs rect, assets and spacing of 2 m or more");
+            continue;
+        }
+        for (float z = r->z0 + spacing / 2; z < r->z1; z += spacing)
+            for (float x = r->x0 + spacing / 2; x < r->x1; x += spacing) {
+                glm::vec2 p{x + static_cast<float>(rng.randf_range(-0.3, 0.3)) * spacing,
+                            z + static_cast<float>(rng.randf_range(-0.3, 0.3)) * spacing};
+                const std::string& kind = kinds[rng.index(kinds.size())];
+                float yaw = static_cast<float>(rng.randf_range(0.0, 360.0));
+                // On lawn only, with lawn all round, so no trunk stands on a path.
+                bool lawn = true;
+                for (float dz = -1.5f; dz <= 1.5f; dz += 1.5f)
+                    for (float dx = -1.5f; dx <= 1.5f; dx += 1.5f)
+                        lawn = lawn && painter_.code_at({p.x + dx, p.y + dz}) == 'g';
+                if (lawn && clear_at(p, 1.0f)) add(kind, "prop", p, yaw);
+            }
+    }
+}
+
+void StreetDressing::parapets(const eng::Json& plan) {
+    const eng::Json* runs = eng::json_arr(plan, "parapets");
+    if (!runs) return;
+    for (const auto& run : *runs) {
+        auto line = read_line(run.value("line", eng::Json()));
+        float spacing = static_cast<float>(eng::json_num(run, "spacing", 3.0));
+        if (line.size() < 2 || spacing < 0.5f) {
+            report_.fault("plan.json: a parapet run needs a line and spacing of 0.5 m or more");
+            continue;
+        }
+        for (size_t k = 1; k < line.size(); ++k) {
+            glm::vec2 a = line[k - 1], b = line[k], d = b - a;
+            float len = std::hypot(d.x, d.y);
+            int n = std::max(1, static_cast<int>(std::round(len / spacing)));
+            for (int s = 0; s < n; ++s)
+                add("parapet", "prop", a + d * ((s + 0.5f) / n), yaw_along(d));
+        }
+    }
+}
+
+}  // namespace district_gen

@@ -1,0 +1,50 @@
+#pragma once
+// The furniture of the streets: the props the plan lists one by one
+// (benches, chargers, the fountain...), and the ones laid out by rule: lamp
+// posts along streets, traffic lights at crossings, trees over lawns and
+// parapets along the embankment. Lamps and trees keep clear of doors,
+// crossings and buildings so nothing stands in a doorway or on the road.
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "geom.h"
+#include "model_catalogue.h"
+#include "report.h"
+#include "surface_painter.h"
+
+namespace district_gen {
+
+class StreetDressing {
+  public:
+    // keep_clear: points (doors, counters, shop markers) that furniture must
+    // not crowd; footprints: ground taken by buildings.
+    StreetDressing(const eng::Json& plan, const ModelCatalogue& models,
+                   const SurfacePainter& painter, const std::vector<glm::vec2>& keep_clear,
+                   const std::vector<Rect>& footprints, Report& report);
+
+    const eng::Json& instances() const { return instances_; }
+    // Markers that belong to listed props ("INT_bench", "MARK_charger").
+    const eng::Json& markers() const { return markers_; }
+
+  private:
+    void add(const std::string& asset, const std::string& group, glm::vec2 p, float yaw);
+    bool clear_at(glm::vec2 p, float radius) const;
+    void listed_props(const eng::Json& plan);
+    void lamps(const eng::Json& plan);
+    void traffic_lights(const eng::Json& plan);
+    void trees(const eng::Json& plan, uint64_t seed);
+    void parapets(const eng::Json& plan);
+
+    const ModelCatalogue& models_;
+    const SurfacePainter& painter_;
+    std::vector<glm::vec2> keep_clear_;
+    std::vector<Rect> footprints_;
+    std::vector<Rect> crossings_;
+    std::vector<glm::vec2> placed_;
+    Report& report_;
+    eng::Json instances_ = eng::Json::array();
+    eng::Json markers_ = eng::Json::array();
+};
+
+}  // namespace district_gen

@@ -1,0 +1,42 @@
+// The user data folder (save and settings) lives in the browser's IndexedDB.
+// It is mounted on /user and filled from storage before main runs; the
+// engine calls hopSyncUser after each atomic write to copy it back.
+Module["preRun"] = Module["preRun"] || [];
+Module["preRun"].push(function () {
+  FS.mkdir("/user");
+  FS.mount(IDBFS, {}, "/user");
+  addRunDependency("hop-user-storage");
+  FS.syncfs(true, function (error) {
+    if (error) err("warning: cannot read the saved data: " + error);
+    removeRunDependency("hop-user-storage");
+  });
+});
+
+// One copy at a time; a write during a copy asks for one more after it.
+// hopUserStored() resolves once everything written so far is in storage.
+(function () {
+  var busy = false;
+  var again = false;
+  var waiting = [];
+  function sync() {
+    if (busy) {
+      again = true;
+      return;
+    }
+    busy = true;
+    FS.syncfs(false, function (error) {
+      busy = false;
+      if (error) err("error: cannot store the saved data: " + error);
+      if (again) {
+        again = false;
+        sync();
+      } else {
+        waiting.splice(0).forEach(function (resolve) { resolve(); });
+      }
+    });
+  }
+  Module["hopSyncUser"] = sync;
+  Module["hopUserStored"] = function () {
+    return busy ? new Promise(function (resolve) { waiting.push(resolve); }) : Promise.resolve();
+  };
+})();
