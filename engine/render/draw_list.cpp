@@ -5,8 +5,10 @@
 
 #include "engine/render/material.h"
 #include "engine/render/occlusion_buffer.h"
+#include "engine/render/particle_instances.h"
 #include "engine/render/shader_sources.h"
 #include "engine/scene/geometry_instance3d.h"
+#include "engine/scene/particles3d.h"
 #include "engine/scene/render_world.h"
 
 namespace eng {
@@ -17,6 +19,7 @@ void DrawLists::clear() {
     blended.clear();
     for (auto& c : casters)
         c.clear();
+    particle_instances.clear();
 }
 
 namespace {
@@ -85,6 +88,26 @@ void add_colour_items(const GeometryInstance3D& g, float depth, float fade, Draw
     }
 }
 
+// One item for all of an emitter's particles; none while none lives.
+void add_particle_item(const Particles3D& p, const ViewSetup& view, float depth, float fade,
+                       DrawLists& out) {
+    BillboardView bv{view.position, view.right, view.up, view.forward};
+    size_t first = out.particle_instances.size();
+    size_t n = append_particle_instances(p, bv, out.particle_instances);
+    if (n == 0) return;
+    float alpha = 1.0f - std::clamp(p.transparency(), 0.0f, 1.0f);
+    for (size_t i = first; i < first + n; ++i)
+        out.particle_instances[i].params = {alpha, fade, 0.0f, 0.0f};
+    const Material* m = p.active_material(0).get();
+    if (!m) m = default_material().get();
+    bool blended = m->is_blended() || alpha < 1.0f;
+    unsigned flags = (fade > 0.0f ? SURF_FADE : 0u) | (blended ? SURF_BLEND : 0u);
+    DrawItem it = item_for(p, 0, m, depth, InstanceData{}, flags);
+    it.extra_first = first;
+    it.extra_count = static_cast<uint32_t>(n);
+    (blended ? out.blended : out.opaque).push_back(it);
+}
+
 // Wide flat ground (a district's ground plate, a water plane) has nothing
 // below it to shade, and would fill the whole shadow map.
 bool is_ground(const Aabb& box) {
@@ -133,8 +156,8 @@ bool batch_order(const DrawItem& a, const DrawItem& b) {
 }  // namespace
 
 bool same_batch(const DrawItem& a, const DrawItem& b) {
-    return a.material == b.material && a.flags == b.flags && a.surface == b.surface &&
-           a.geometry->mesh() == b.geometry->mesh();
+    return a.extra_count == 0 && b.extra_count == 0 && a.material == b.material &&
+           a.flags == b.flags && a.surface == b.surface && a.geometry->mesh() == b.geometry->mesh();
 }
 
 void gather_draws(const RenderWorld& world, const ViewSetup& view, DrawLists& out) {
@@ -146,9 +169,15 @@ void gather_draws(const RenderWorld& world, const ViewSetup& view, DrawLists& ou
         float dist = glm::length(c - view.position);
         float fade = range_fade(*g, dist);
         if (fade >= 1.0f) continue;
-        if (view.cascades && g->cast_shadow()) add_casters(*g, view, out);
+        const Particles3D* particles = g->as_particles();
+        if (view.cascades && g->cast_shadow() && !particles) add_casters(*g, view, out);
         if (!view.frustum.intersects(box)) continue;
         if (view.occlusion && view.occlusion->hides(box)) continue;
+        if (particles) {
+            add_particle_item(*particles, view, glm::dot(c - view.position, view.forward), fade,
+                              out);
+            continue;
+        }
         size_t first = out.opaque.size();
         add_colour_items(*g, glm::dot(c - view.position, view.forward), fade, out);
         // Ground and other huge surfaces go after everything standing on

@@ -33,6 +33,11 @@ struct DrawItem {
     float depth = 0.0f;  // distance along the view axis
     bool late = false;   // drawn after the other opaque surfaces
     InstanceData instance{};
+    // A particle emitter's instances: DrawLists::particle_instances from
+    // `extra_first` on (0 instances: the item draws `instance` alone).
+    size_t extra_first = 0;
+    uint32_t extra_count = 0;
+    size_t first_instance = 0;  // in the frame's instance buffer, set at upload
 };
 
 struct DrawLists {
@@ -40,19 +45,23 @@ struct DrawLists {
     std::vector<DrawItem> overlay;  // second passes over opaque surfaces, batched
     std::vector<DrawItem> blended;  // back to front
     std::vector<DrawItem> casters[MAX_CASCADES];
+    std::vector<InstanceData> particle_instances;
     void clear();
 };
 
 struct ViewSetup {
     glm::vec3 position{0.0f};
     glm::vec3 forward{0, 0, -1};
+    glm::vec3 right{1, 0, 0};  // the camera's axes, for turning particles
+    glm::vec3 up{0, 1, 0};
     Frustum frustum;
     const std::vector<ShadowCascade>* cascades = nullptr;  // null: no shadow pass
     const OcclusionBuffer* occlusion = nullptr;
 };
 
 // Culls (hidden, past the drawing distance, outside the view, behind
-// occluders) and sorts every surface of the world.
+// occluders) and sorts every surface of the world. Particle emitters become
+// one item each, carrying their particles turned toward the view.
 void gather_draws(const RenderWorld& world, const ViewSetup& view, DrawLists& out);
 
 // True when two neighbouring items can share one instanced draw.

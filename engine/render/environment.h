@@ -1,6 +1,6 @@
 #pragma once
-// How a world's background, ambient light, fog and final colour look.
-// Colours are sRGB.
+// How a world's background, ambient light, fog, glow, ambient occlusion and
+// final colour look. Colours are sRGB.
 #include <glm/vec3.hpp>
 
 namespace eng {
@@ -21,8 +21,33 @@ struct ProceduralSky {
     float sun_curve = 0.15f;
 };
 
+// How the glow is laid over the picture.
+enum class GlowBlend { Additive, Screen, SoftLight };
+
+// Light bleeding from bright parts of the picture. Pixels brighter than
+// `threshold` (scene light after exposure, before tone mapping) glow fully;
+// `bloom` is the share of every other pixel that glows too.
+struct Glow {
+    bool enabled = false;
+    float intensity = 0.8f;
+    float bloom = 0.0f;
+    float threshold = 1.0f;
+    GlowBlend blend = GlowBlend::SoftLight;
+};
+
+// Screen-space ambient occlusion: creases and corners darken. `radius` in
+// metres; `detail` adds a finer, tighter layer on top (0 ... 1).
+struct AmbientOcclusion {
+    bool enabled = false;
+    float radius = 1.0f;
+    float intensity = 2.0f;
+    float detail = 0.5f;
+};
+
 struct Environment {
-    enum class Background { Sky, Color };
+    // Transparent: cleared to nothing, so an interface picture shows
+    // through everywhere no geometry was drawn (a turntable preview).
+    enum class Background { Sky, Color, Transparent };
     Background background = Background::Sky;
     glm::vec3 background_color{0.0f};
     ProceduralSky sky;
@@ -44,6 +69,10 @@ struct Environment {
     float brightness = 1.0f;
     float contrast = 1.0f;
     float saturation = 1.0f;
+
+    // Drawn only where the quality level allows them (effect_budget()).
+    Glow glow;
+    AmbientOcclusion ssao;
 };
 
 }  // namespace eng

@@ -57,6 +57,29 @@ const GlProgram* ProgramCache::upscale() {
     return upscale_->valid() ? upscale_.get() : nullptr;
 }
 
+const GlProgram* ProgramCache::post(PostPass pass, unsigned flags) {
+    auto& p = posts_[{pass, flags}];
+    if (!p) {
+        p = std::make_unique<GlProgram>();
+        if (p->build("post", upscale_vertex_source(), post_fragment_source(pass),
+                     post_defines(flags))) {
+            p->use();
+            const std::pair<const char*, int> units[] = {
+                {"u_src", 0},
+                {"u_scene", UNIT_POST_SCENE},
+                {"u_depth", pass == PostPass::Ssao ? 0 : UNIT_POST_DEPTH},
+                {"u_ao", UNIT_POST_AO},
+                {"u_glow0", UNIT_POST_GLOW},
+                {"u_glow1", UNIT_POST_GLOW + 1},
+                {"u_glow2", UNIT_POST_GLOW + 2},
+                {"u_dof", UNIT_POST_DOF}};
+            for (auto [name, unit] : units)
+                if (GLint u = p->uniform(name); u >= 0) glUniform1i(u, unit);
+        }
+    }
+    return p->valid() ? p.get() : nullptr;
+}
+
 const GlProgram* ProgramCache::sky(unsigned frame_flags) {
     auto& p = skies_[frame_flags];
     if (!p) {

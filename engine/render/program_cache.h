@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/gfx/gl_program.h"
+#include "engine/render/post_sources.h"
 
 namespace eng {
 
@@ -18,6 +19,12 @@ inline constexpr int UNIT_SHADOW = 1;
 inline constexpr int UNIT_LIGHT_GRID = 2;
 inline constexpr GLuint BLOCK_FRAME = 0;
 inline constexpr GLuint BLOCK_LIGHTS = 1;
+// Texture units of the composite pass (single-input passes read unit 0).
+inline constexpr int UNIT_POST_SCENE = 0;
+inline constexpr int UNIT_POST_DEPTH = 1;
+inline constexpr int UNIT_POST_AO = 2;
+inline constexpr int UNIT_POST_GLOW = 3;  // 3, 4, 5: the glow levels
+inline constexpr int UNIT_POST_DOF = 6;
 
 class ProgramCache {
   public:
@@ -26,6 +33,8 @@ class ProgramCache {
     const GlProgram* depth();
     const GlProgram* sky(unsigned frame_flags);
     const GlProgram* upscale();
+    // A screen-effect pass with its switches (post_defines).
+    const GlProgram* post(PostPass pass, unsigned flags);
 
   private:
     struct Entry {
@@ -37,6 +46,7 @@ class ProgramCache {
 
     std::map<std::pair<const Shader*, unsigned>, Entry> surfaces_;
     std::map<unsigned, std::unique_ptr<GlProgram>> skies_;
+    std::map<std::pair<PostPass, unsigned>, std::unique_ptr<GlProgram>> posts_;
     std::unique_ptr<GlProgram> depth_, upscale_;
 };
 

@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/gfx/texture.h"
+#include "engine/render/color_buffer.h"
 
 namespace eng {
 
@@ -18,16 +18,15 @@ class RenderTarget {
 
     // (Re)creates the buffers when the size changes; false when GL refuses.
     bool resize(glm::ivec2 size);
-    bool valid() const { return fbo_ != 0; }
-    GLuint framebuffer() const { return fbo_; }
+    bool valid() const { return color_.valid(); }
+    GLuint framebuffer() const { return color_.framebuffer(); }
     glm::ivec2 size() const { return color_.size(); }
-    const Texture& texture() const { return color_; }
+    const Texture& texture() const { return color_.texture(); }
 
   private:
     void release();
-    GLuint fbo_ = 0;
+    ColorBuffer color_;
     GLuint depth_ = 0;
-    Texture color_;
 };
 
 }  // namespace eng

@@ -9,6 +9,16 @@
 
 namespace eng {
 
+// A far blur: sharp up to `far_distance` metres, fully blurred
+// `far_transition` metres beyond; `amount` sets how wide the blur spreads
+// (a share of the picture's height).
+struct DepthOfField {
+    bool far_enabled = false;
+    float far_distance = 10.0f;
+    float far_transition = 5.0f;
+    float amount = 0.1f;
+};
+
 class Camera3D : public Node3D, public WorldMember<Camera3D> {
   public:
     explicit Camera3D(std::string name = {}) : Node3D(std::move(name)) {}
@@ -18,6 +28,8 @@ class Camera3D : public Node3D, public WorldMember<Camera3D> {
     float far = 1000.0f;
     float h_offset = 0.0f;
     float v_offset = 0.0f;
+    // Drawn only where the quality level allows it (effect_budget()).
+    DepthOfField dof;
 
     // Makes this the camera its world draws with.
     void make_current();

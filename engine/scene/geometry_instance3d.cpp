@@ -20,6 +20,16 @@ const std::shared_ptr<Material>& GeometryInstance3D::active_material(size_t surf
     return mesh_ ? mesh_->surface_material(surface) : none;
 }
 
+Aabb GeometryInstance3D::local_aabb() const {
+    if (!custom_aabb_.empty()) return custom_aabb_;
+    return mesh_ ? mesh_->aabb() : Aabb{};
+}
+
+void GeometryInstance3D::set_custom_aabb(const Aabb& box) {
+    custom_aabb_ = box;
+    aabb_dirty_ = true;
+}
+
 const Aabb& GeometryInstance3D::world_aabb() const {
     uint64_t version = mesh_ ? mesh_->version() : 0;
     if (aabb_dirty_ || version != aabb_mesh_version_) {

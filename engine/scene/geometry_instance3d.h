@@ -14,6 +14,7 @@
 namespace eng {
 
 class Material;
+class Particles3D;
 
 class GeometryInstance3D : public Node3D, public WorldMember<GeometryInstance3D> {
   public:
@@ -47,10 +48,18 @@ class GeometryInstance3D : public Node3D, public WorldMember<GeometryInstance3D>
     void set_transparency(float t) { transparency_ = t; }
     float transparency() const { return transparency_; }
 
-    // Bounds of the mesh in the node's space, and in world space.
-    Aabb local_aabb() const { return mesh_ ? mesh_->aabb() : Aabb{}; }
+    // Bounds in the node's space (the custom box when set, else the
+    // mesh's), and in world space. Culling and the drawing distance use them.
+    Aabb local_aabb() const;
+    // Bounds that replace the mesh's: geometry that moves away from the
+    // mesh (particles) or is bent by a vertex program. An empty box unsets.
+    void set_custom_aabb(const Aabb& box);
+    const Aabb& custom_aabb() const { return custom_aabb_; }
     const Aabb& world_aabb() const;
     bool is_drawn() const { return visible_in_tree_ && mesh_ && mesh_->surface_count() > 0; }
+    // Non-null for a particle emitter, whose instances the renderer makes
+    // from its particles rather than from the node's own placement.
+    virtual const Particles3D* as_particles() const { return nullptr; }
 
     void enter_tree() override;
     void exit_tree() override;
@@ -64,6 +73,7 @@ class GeometryInstance3D : public Node3D, public WorldMember<GeometryInstance3D>
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Material> material_override_;
     std::vector<std::shared_ptr<Material>> surface_overrides_;
+    Aabb custom_aabb_;
     bool cast_shadow_ = true;
     float visibility_end_ = 0.0f;
     float visibility_margin_ = 0.0f;

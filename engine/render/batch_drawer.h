@@ -1,0 +1,48 @@
+#pragma once
+// Draws sorted draw lists: one instanced draw per run of equal (material,
+// mesh surface) items, or per particle emitter. It owns the frame's
+// instance buffer and sets each material's uniforms and GL state.
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/render_settings.h"
+
+namespace eng {
+
+class GlProgram;
+class GpuCache;
+class Material;
+class ProgramCache;
+
+class BatchDrawer {
+  public:
+    BatchDrawer(ProgramCache& programs, GpuCache& cache) : programs_(programs), cache_(cache) {}
+    ~BatchDrawer();
+    BatchDrawer(const BatchDrawer&) = delete;
+    BatchDrawer& operator=(const BatchDrawer&) = delete;
+
+    // Gives every item its place in one instance buffer and uploads it.
+    void upload(DrawLists& lists);
+    // Depth only, with the bound shadow program.
+    void draw_casters(const std::vector<DrawItem>& items, RenderStats& stats);
+    // `base_flags` are the frame's SurfaceFlags; blended passes never write depth.
+    void draw_colour(const std::vector<DrawItem>& items, unsigned base_flags, bool blend_pass,
+                     RenderStats& stats);
+
+  private:
+    void bind_instances(size_t first);
+    void apply_material(const GlProgram& p, const Material& m);
+    // Items from `i` that share one draw, and how many instances they hold.
+    size_t batch_end(const std::vector<DrawItem>& items, size_t i) const;
+    static GLsizei instance_count(const std::vector<DrawItem>& items, size_t i, size_t j);
+
+    ProgramCache& programs_;
+    GpuCache& cache_;
+    std::vector<InstanceData> instances_;
+    GLuint vbo_ = 0;
+    size_t capacity_ = 0;
+};
+
+}  // namespace eng
