@@ -52,6 +52,13 @@ void PostChain::ssao(const PostInput& in, ViewBuffers& b) {
                 1.0f / static_cast<float>(full.y));
     bind_texture(0, b.scene.depth_texture());
     pass(b.ao);
+    const GlProgram* box = programs_.post(PostPass::Box, 0);
+    if (!box || !b.ao_tmp.ensure(b.ao.size())) return;
+    box->use();
+    glm::vec2 t = texel(b.ao);
+    glUniform2f(box->uniform("u_texel"), t.x, t.y);
+    bind_texture(0, b.ao.texture().id());
+    pass(b.ao_tmp);
 }
 
 void PostChain::blur(ColorBuffer& buf, ColorBuffer& tmp, float spread) {
@@ -117,9 +124,10 @@ void PostChain::dof(const PostInput& in, ViewBuffers& b) {
 
 void PostChain::composite(const PostInput& in, ViewBuffers& b) {
     const PostPlan& plan = *in.plan;
-    unsigned flags = (plan.ssao && b.ao.valid() ? POST_SSAO : 0u) | (plan.glow ? POST_GLOW : 0u) |
-                     (plan.dof ? POST_DOF : 0u) | (plan.cheap_aa ? POST_CHEAP_AA : 0u) |
-                     (plan.adjust ? POST_ADJUST : 0u) | (plan.transparent ? POST_TRANSPARENT : 0u);
+    unsigned flags = (plan.ssao && b.ao_tmp.valid() ? POST_SSAO : 0u) |
+                     (plan.glow ? POST_GLOW : 0u) | (plan.dof ? POST_DOF : 0u) |
+                     (plan.cheap_aa ? POST_CHEAP_AA : 0u) | (plan.adjust ? POST_ADJUST : 0u) |
+                     (plan.transparent ? POST_TRANSPARENT : 0u);
     if (plan.glow) {
         flags |= static_cast<unsigned>(plan.glow_levels) << POST_GLOW_LEVELS_SHIFT;
         flags |= static_cast<unsigned>(in.env->glow.blend) << POST_GLOW_BLEND_SHIFT;
@@ -132,8 +140,7 @@ void PostChain::composite(const PostInput& in, ViewBuffers& b) {
     if (!p) return;
     p->use();
     glm::vec2 st = 1.0f / glm::vec2(b.scene.size());
-    glm::vec2 at = b.ao.valid() ? texel(b.ao) : glm::vec2(0.0f);
-    glUniform4f(p->uniform("u_texel"), st.x, st.y, at.x, at.y);
+    glUniform4f(p->uniform("u_texel"), st.x, st.y, 0.0f, 0.0f);
     const Environment& env = *in.env;
     glUniform4f(p->uniform("u_adjust"), env.brightness, env.contrast, env.saturation, 0.0f);
     glUniform4f(p->uniform("u_glow"), env.glow.intensity, 0.0f, 0.0f, 0.0f);
@@ -142,7 +149,7 @@ void PostChain::composite(const PostInput& in, ViewBuffers& b) {
                     std::max(in.dof->far_transition, 0.001f), in.near, in.far);
     bind_texture(UNIT_POST_SCENE, b.scene.color_texture());
     if (plan.dof) bind_texture(UNIT_POST_DEPTH, b.scene.depth_texture());
-    if (flags & POST_SSAO) bind_texture(UNIT_POST_AO, b.ao.texture().id());
+    if (flags & POST_SSAO) bind_texture(UNIT_POST_AO, b.ao_tmp.texture().id());
     for (int l = 0; l < plan.glow_levels; ++l)
         bind_texture(UNIT_POST_GLOW + l, b.glow[l].texture().id());
     if (plan.dof) bind_texture(UNIT_POST_DOF, b.dof.texture().id());

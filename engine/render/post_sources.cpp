@@ -12,14 +12,21 @@ uniform mat4 u_inv_proj;
 uniform vec4 u_ao;     // radius (m), intensity, detail, pixels per metre at 1 m
 uniform vec2 u_texel;  // one texel of the depth picture
 
+// The point seen through the depth texel under `uv`, placed at that
+// texel's own centre: a depth read anywhere else in the texel would put
+// the point off its surface, and flat ground would shade itself.
 vec3 view_pos(vec2 uv) {
-    float d = texture(u_depth, uv).r;
-    vec4 p = u_inv_proj * vec4(uv * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
+    vec2 size = 1.0 / u_texel;
+    vec2 t = clamp(floor(uv * size), vec2(0.0), size - 1.0);
+    float d = texelFetch(u_depth, ivec2(t), 0).r;
+    vec2 c = (t + 0.5) * u_texel;
+    vec4 p = u_inv_proj * vec4(c * 2.0 - 1.0, d * 2.0 - 1.0, 1.0);
     return p.xyz / p.w;
 }
 
-// Samples on a spiral over a disc of `radius_px`; what rises above the
-// surface within `radius` metres shades it, nearer samples more.
+// Samples on a spiral over a disc of `radius_px`. Each one that rises
+// above the surface shades it by the cosine of its elevation, less with
+// distance, up to nothing at `radius` metres: the share of the sky it hides.
 float occlusion(vec3 p, vec3 n, float radius, float radius_px, float turn, int count) {
     float r2 = radius * radius;
     float sum = 0.0;
@@ -29,14 +36,16 @@ float occlusion(vec3 p, vec3 n, float radius, float radius_px, float turn, int c
         vec2 off = vec2(cos(a), sin(a)) * (sqrt(fi / float(count)) * radius_px);
         vec3 v = view_pos(v_uv + off * u_texel) - p;
         float vv = dot(v, v);
-        float f = max(r2 - vv, 0.0);
-        sum += f * f * f * max((dot(v, n) - 0.01 * radius) / (vv + 0.01 * r2), 0.0);
+        float rise = (dot(v, n) - 0.02 * radius) / (sqrt(vv) + 0.01 * radius);
+        float fall = max(1.0 - vv / r2, 0.0);
+        sum += max(rise, 0.0) * sqrt(fall);
     }
-    return sum / (r2 * r2 * r2) * (2.5 / float(count));
+    // Only about half of a disc on screen can rise above a surface.
+    return 2.0 * sum / float(count);
 }
 
 void main() {
-    if (texture(u_depth, v_uv).r >= 1.0) {
+    if (texelFetch(u_depth, ivec2(v_uv / u_texel), 0).r >= 1.0) {
         o_color = vec4(1.0);
         return;
     }
@@ -60,8 +69,8 @@ void main() {
     float radius_px = min(u_ao.x * u_ao.w / depth, 80.0);
     float big = occlusion(p, n, u_ao.x, radius_px, turn, SAMPLES);
     float fine = occlusion(p, n, u_ao.x * 0.3, radius_px * 0.3, turn, 4);
-    float ao = clamp(1.0 - big * u_ao.y, 0.0, 1.0);
-    ao *= clamp(1.0 - fine * u_ao.y * u_ao.z, 0.0, 1.0);
+    float ao = pow(clamp(1.0 - big, 0.0, 1.0), u_ao.y);
+    ao *= pow(clamp(1.0 - fine, 0.0, 1.0), u_ao.y * u_ao.z);
     o_color = vec4(ao, ao, ao, 1.0);
 }
 )";
@@ -101,6 +110,20 @@ void main() {
 }
 )";
 
+// A 4x4 box: each bilinear tap at a texel corner reads four texels, and
+// four 4x4 boxes of the occlusion's per-pixel turns average them out.
+const char* const BOX_FS = R"(
+in vec2 v_uv;
+layout(location = 0) out vec4 o_color;
+uniform sampler2D u_src;
+uniform vec2 u_texel;
+void main() {
+    vec2 a = u_texel * 0.5, b = u_texel * 1.5;
+    o_color = 0.25 * (texture(u_src, v_uv + vec2(-b.x, -b.y)) + texture(u_src, v_uv + vec2(a.x, -b.y)) +
+                      texture(u_src, v_uv + vec2(-b.x, a.y)) + texture(u_src, v_uv + vec2(a.x, a.y)));
+}
+)";
+
 // Nine gaussian taps read as five bilinear ones.
 const char* const BLUR_FS = R"(
 in vec2 v_uv;
@@ -126,7 +149,7 @@ uniform sampler2D u_glow0;
 uniform sampler2D u_glow1;
 uniform sampler2D u_glow2;
 uniform sampler2D u_dof;
-uniform vec4 u_texel;   // one scene texel, one ambient occlusion texel
+uniform vec4 u_texel;   // one scene texel
 uniform vec4 u_adjust;  // brightness, contrast, saturation
 uniform vec4 u_glow;    // intensity
 uniform vec4 u_focus;   // blur from, blur over, camera near, camera far
@@ -192,10 +215,7 @@ void main() {
     c.rgb = mix(c.rgb, texture(u_dof, v_uv).rgb, clamp((z - u_focus.x) / u_focus.y, 0.0, 1.0));
 #endif
 #ifdef SSAO
-    vec2 at = u_texel.zw;
-    float ao = texture(u_ao, v_uv + vec2(-at.x, -at.y)).r + texture(u_ao, v_uv + vec2(at.x, -at.y)).r +
-               texture(u_ao, v_uv + vec2(-at.x, at.y)).r + texture(u_ao, v_uv + vec2(at.x, at.y)).r;
-    c.rgb *= ao * 0.25;
+    c.rgb *= texture(u_ao, v_uv).r;
 #endif
 #ifdef GLOW
     vec3 g = texture(u_glow0, v_uv).rgb;
@@ -246,6 +266,8 @@ const char* post_fragment_source(PostPass pass) {
             return BLUR_FS;
         case PostPass::Down:
             return DOWN_FS;
+        case PostPass::Box:
+            return BOX_FS;
         case PostPass::Composite:
             return COMPOSITE_FS;
     }

@@ -11,6 +11,7 @@ enum class PostPass {
     Bright,     // the glowing part of the picture, a quarter the size
     Blur,       // one direction of a gaussian blur
     Down,       // half the size, averaged
+    Box,        // a 4x4 box blur at the same size
     Composite,  // everything laid over the scene picture, into the target
 };
 

@@ -11,7 +11,7 @@ namespace eng {
 
 struct ViewBuffers {
     SceneBuffer scene;
-    ColorBuffer ao;
+    ColorBuffer ao, ao_tmp;
     ColorBuffer glow[3], glow_tmp[3];
     ColorBuffer dof, dof_tmp;
     RenderTarget scaled;

@@ -1,11 +1,8 @@
 #include "engine/scene/blob_shadow.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/gfx/image.h"
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
+#include "engine/render/radial_gradient.h"
 
 namespace eng {
 
@@ -14,14 +11,7 @@ namespace {
 const std::shared_ptr<Mesh>& blob_mesh() {
     static const std::shared_ptr<Mesh> mesh = [] {
         // Black at 45 % in the middle, fading to nothing at the rim.
-        auto img = std::make_shared<Image>(64, 64);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                float dx = (static_cast<float>(x) + 0.5f) / 32.0f - 1.0f;
-                float dy = (static_cast<float>(y) + 0.5f) / 32.0f - 1.0f;
-                float r = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
-                img->set_pixelf(x, y, {0.0f, 0.0f, 0.0f, 0.45f * (1.0f - r)});
-            }
+        auto img = radial_gradient_image(64, {0.0f, 0.0f, 0.0f, 0.45f}, glm::vec4(0.0f));
         auto mat = std::make_shared<StandardMaterial>();
         mat->name = "blob_shadow";
         mat->albedo_texture = img;
