@@ -46,8 +46,8 @@ void PostChain::ssao(const PostInput& in, ViewBuffers& b) {
     glUniformMatrix4fv(p->uniform("u_inv_proj"), 1, GL_FALSE,
                        glm::value_ptr(glm::inverse(in.projection)));
     float pixels_per_metre = 0.5f * static_cast<float>(full.y) * in.projection[1][1];
-    glUniform4f(p->uniform("u_ao"), ao.radius, ao.intensity, std::clamp(ao.detail, 0.0f, 1.0f),
-                pixels_per_metre);
+    glUniform4f(p->uniform("u_occlusion"), ao.radius, ao.intensity,
+                std::clamp(ao.detail, 0.0f, 1.0f), pixels_per_metre);
     glUniform2f(p->uniform("u_texel"), 1.0f / static_cast<float>(full.x),
                 1.0f / static_cast<float>(full.y));
     bind_texture(0, b.scene.depth_texture());
@@ -80,9 +80,10 @@ void PostChain::glow(const PostInput& in, ViewBuffers& b) {
     if (!bright || !down) return;
     const Glow& g = in.env->glow;
     // The threshold is in scene light; the picture here is already tone
-    // mapped, so the threshold goes through the same curve.
-    float from = display_value(g.threshold, *in.env);
-    float full = std::max(display_value(g.threshold + 2.0f, *in.env), from + 0.02f);
+    // mapped, so the threshold goes through the same curve. Light the curve
+    // clips to white still glows.
+    float from = std::min(display_value(g.threshold, *in.env), 0.96f);
+    float full = std::clamp(display_value(g.threshold + 2.0f, *in.env), from + 0.02f, 0.99f);
     glm::ivec2 size = divided(b.scene.size(), 4);
     for (int level = 0; level < in.plan->glow_levels; ++level) {
         ColorBuffer& out = b.glow[level];

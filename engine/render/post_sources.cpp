@@ -9,7 +9,7 @@ in vec2 v_uv;
 layout(location = 0) out vec4 o_color;
 uniform sampler2D u_depth;
 uniform mat4 u_inv_proj;
-uniform vec4 u_ao;     // radius (m), intensity, detail, pixels per metre at 1 m
+uniform vec4 u_occlusion;  // radius (m), intensity, detail, pixels per metre at 1 m
 uniform vec2 u_texel;  // one texel of the depth picture
 
 // The point seen through the depth texel under `uv`, placed at that
@@ -66,11 +66,11 @@ void main() {
                                       3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
     float turn = bayer[q.x + q.y * 4] * (6.2831853 / 16.0);
     float depth = max(-p.z, 0.05);
-    float radius_px = min(u_ao.x * u_ao.w / depth, 80.0);
-    float big = occlusion(p, n, u_ao.x, radius_px, turn, SAMPLES);
-    float fine = occlusion(p, n, u_ao.x * 0.3, radius_px * 0.3, turn, 4);
-    float ao = pow(clamp(1.0 - big, 0.0, 1.0), u_ao.y);
-    ao *= pow(clamp(1.0 - fine, 0.0, 1.0), u_ao.y * u_ao.z);
+    float radius_px = min(u_occlusion.x * u_occlusion.w / depth, 80.0);
+    float big = occlusion(p, n, u_occlusion.x, radius_px, turn, SAMPLES);
+    float fine = occlusion(p, n, u_occlusion.x * 0.3, radius_px * 0.3, turn, 4);
+    float ao = pow(clamp(1.0 - big, 0.0, 1.0), u_occlusion.y);
+    ao *= pow(clamp(1.0 - fine, 0.0, 1.0), u_occlusion.y * u_occlusion.z);
     o_color = vec4(ao, ao, ao, 1.0);
 }
 )";

@@ -6,6 +6,7 @@
 #include "engine/render/color.h"
 #include "engine/render/frame_setup.h"
 #include "engine/render/shader_sources.h"
+#include "engine/render/tone_curve.h"
 #include "engine/scene/camera3d.h"
 #include "engine/scene/directional_light3d.h"
 #include "engine/scene/offscreen_view3d.h"
@@ -292,7 +293,9 @@ void Renderer::render(const RenderWorld& world, glm::ivec2 size, GLuint target,
     }
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, size3d.x, size3d.y);
-    glm::vec3 bg = srgb_to_linear(env.background_color);
+    // The background is light like any other: it is tone mapped, and
+    // adjusted here only when no composite will adjust it.
+    glm::vec3 bg = display_color(env.background_color, env, !plan.active);
     if (plan.transparent)
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     else

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+
+#include "engine/render/color.h"
 
 namespace eng {
 
@@ -28,6 +31,17 @@ float display_value(float c, const Environment& env) {
             break;
     }
     return srgb_of(c);
+}
+
+glm::vec3 display_color(glm::vec3 srgb, const Environment& env, bool adjust) {
+    glm::vec3 lin = srgb_to_linear(srgb);
+    glm::vec3 c(display_value(lin.r, env), display_value(lin.g, env), display_value(lin.b, env));
+    if (!adjust || !env.adjustments_enabled) return c;
+    c *= env.brightness;
+    c = glm::vec3(0.5f) + (c - glm::vec3(0.5f)) * env.contrast;
+    float luma = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
+    c = glm::vec3(luma) + (c - glm::vec3(luma)) * env.saturation;
+    return glm::clamp(c, 0.0f, 1.0f);
 }
 
 }  // namespace eng

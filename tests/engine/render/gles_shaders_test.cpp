@@ -14,11 +14,15 @@
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "engine/render/section_materials.h"
 #include "engine/scene/camera3d.h"
 #include "engine/scene/directional_light3d.h"
 #include "engine/scene/label3d.h"
 #include "engine/scene/mesh_instance3d.h"
+#include "engine/scene/offscreen_view3d.h"
+#include "engine/scene/offscreen_views.h"
 #include "engine/scene/omni_light3d.h"
+#include "engine/scene/particles3d.h"
 #include "engine/scene/world3d.h"
 #include "offscreen_scene.h"
 
@@ -64,6 +68,8 @@ TEST(GlesShaders, EveryVariantCompilesAsGlslEs300) {
         Environment& env = w->world().environment;
         env.fog_enabled = true;
         env.adjustments_enabled = true;
+        env.glow.enabled = true;
+        env.ssao.enabled = true;
         auto tex = std::make_shared<Image>(4, 4, Rgba8{200, 100, 50, 255});
         auto textured = std::make_shared<StandardMaterial>();
         textured->albedo_texture = tex;
@@ -82,6 +88,12 @@ TEST(GlesShaders, EveryVariantCompilesAsGlslEs300) {
         w->add<MeshInstance3D>("B", make_sphere(0.5f, 1.0f, 8, 4, cut))->set_transparency(0.5f);
         w->add<MeshInstance3D>("C", make_plane({4, 4}, water));
         w->add<Label3D>("L", "12", LabelStyle{});
+        w->add<MeshInstance3D>("Cut", make_box(glm::vec3(1), make_cutaway_material({1, 1, 1})));
+        w->add<MeshInstance3D>("Dado", make_box(glm::vec3(1), make_dado_wall_material({1, 0, 0})));
+        w->add<MeshInstance3D>("Sec", make_box(glm::vec3(1), make_section_material(true)));
+        auto* rain = w->add<Particles3D>("Rain");
+        rain->set_quad({0.1f, 1.0f}, textured, ParticleFacing::VerticalAxis);
+        rain->simulate(1.0f);
         auto* sun = w->add<DirectionalLight3D>("Sun");
         sun->shadow_enabled = true;
         w->add<DirectionalLight3D>("Rim");
@@ -89,15 +101,27 @@ TEST(GlesShaders, EveryVariantCompilesAsGlslEs300) {
         auto* cam = w->add<Camera3D>("Cam");
         cam->set_position({0, 2, 5});
         cam->look_at({0, 0, 0});
-        // Each quality level with another tone mapping: every #if branch once.
+        cam->dof.far_enabled = true;
+        OffscreenViews views;
+        tree.root()->provide<OffscreenViews>(&views);
+        auto* preview = tree.root()->add<OffscreenView3D>("Preview", glm::ivec2(32, 32));
+        preview->set_msaa(4);
+        preview->world().environment.background = Environment::Background::Transparent;
+        preview->add<MeshInstance3D>("P", make_box(glm::vec3(1), textured));
+        preview->add<Camera3D>("PC")->set_position({0, 0, 3});
+        // Each quality level with another tone mapping and glow blend, then
+        // the low-end path: every #if branch once.
         const ToneMapping tone[] = {ToneMapping::Linear, ToneMapping::Filmic, ToneMapping::Aces};
-        for (int q = 0; q <= 2; ++q) {
+        const GlowBlend blend[] = {GlowBlend::Additive, GlowBlend::Screen, GlowBlend::SoftLight};
+        for (int q = 0; q <= 3; ++q) {
             RenderSettings s;
-            s.quality = q;
+            s.quality = std::min(q, 2);
+            s.low_end = q == 3;
             s.render_scale = q == 0 ? 0.5f : 1.0f;
             r.set_settings(s);
-            env.tonemap = tone[q];
-            r.draw(w->world(), {64, 64});
+            env.tonemap = tone[q % 3];
+            env.glow.blend = blend[q % 3];
+            r.draw_frame(w->world(), {64, 64}, &views);
         }
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }

@@ -45,9 +45,15 @@ void OffscreenScene::TearDown() {
 eng::Image OffscreenScene::render() {
     glm::ivec2 size = app_->drawable_size();
     renderer_->draw(world_->world(), size);
+    return read_pixels(0, size);
+}
+
+eng::Image read_pixels(GLuint fbo, glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     eng::Image raw(size.x, size.y);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     eng::Image out(size.x, size.y);
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)

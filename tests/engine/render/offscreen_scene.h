@@ -1,6 +1,7 @@
 #pragma once
 // A small offscreen GL window, a renderer and a scene tree with its own
 // render world, for tests that check real pixels.
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -36,6 +37,9 @@ class OffscreenScene : public ::testing::Test {
 
 // Keeps the GL driver in memory for the whole test run (see the .cpp).
 void keep_gl_driver_loaded();
+
+// The pixels of framebuffer `fbo` (rows from the top), alpha included.
+eng::Image read_pixels(GLuint fbo, glm::ivec2 size);
 
 // Mean colour of a square of pixels around (x, y), 0..255 per channel.
 glm::vec3 mean_rgb(const eng::Image& img, int x, int y, int radius = 2);
