@@ -60,8 +60,11 @@ City build_city(eng::Node3D& parent, eng::RenderWorld& world, const CityParams& 
     float half = static_cast<float>(side) * BLOCK * 0.5f;
     auto ground_mat = std::make_shared<eng::StandardMaterial>();
     ground_mat->albedo = eng::color_from_hex("#8f8f84");
-    parent.add<eng::MeshInstance3D>("Ground",
-                                    eng::make_plane({half * 2 + 200, half * 2 + 200}, ground_mat));
+    // Cut into cells like a district's ground (coarser: fog and lamps per
+    // vertex only need them a few metres to a few tens of metres across).
+    float ground = half * 2 + 200;
+    parent.add<eng::MeshInstance3D>(
+        "Ground", eng::make_plane({ground, ground}, ground_mat, static_cast<int>(ground / 16.0f)));
 
     auto unit_box = eng::make_box(glm::vec3(1.0f));
     eng::Rng rng(7);

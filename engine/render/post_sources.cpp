@@ -40,8 +40,7 @@ float occlusion(vec3 p, vec3 n, float radius, float radius_px, float turn, int c
         float fall = max(1.0 - vv / r2, 0.0);
         sum += max(rise, 0.0) * sqrt(fall);
     }
-    // Only about half of a disc on screen can rise above a surface.
-    return 2.0 * sum / float(count);
+    return sum / float(count);
 }
 
 void main() {
@@ -66,11 +65,13 @@ void main() {
                                       3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0, 5.0);
     float turn = bayer[q.x + q.y * 4] * (6.2831853 / 16.0);
     float depth = max(-p.z, 0.05);
-    float radius_px = min(u_occlusion.x * u_occlusion.w / depth, 80.0);
+    // Near the camera the disc would spread its few samples thinly over a
+    // large part of the screen: the radius shrinks there instead.
+    float radius_px = min(u_occlusion.x * u_occlusion.w / depth, 48.0);
     float big = occlusion(p, n, u_occlusion.x, radius_px, turn, SAMPLES);
     float fine = occlusion(p, n, u_occlusion.x * 0.3, radius_px * 0.3, turn, 4);
-    float ao = pow(clamp(1.0 - big, 0.0, 1.0), u_occlusion.y);
-    ao *= pow(clamp(1.0 - fine, 0.0, 1.0), u_occlusion.y * u_occlusion.z);
+    float occ = clamp(big + fine * u_occlusion.z * 0.5, 0.0, 1.0);
+    float ao = pow(1.0 - occ, u_occlusion.y);
     o_color = vec4(ao, ao, ao, 1.0);
 }
 )";

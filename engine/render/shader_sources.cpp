@@ -88,6 +88,9 @@ out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_inst;
 out float v_depth;  // along the view axis: linear, so exact per vertex
+#ifdef FOG_PER_VERTEX
+out float v_fog;
+#endif
 #ifdef VERTEX_LIGHT
 out vec3 v_light;  // ambient and the lights that cast no shadow
 out vec3 v_sun;    // the shadow-casting sun, before its shadow
@@ -145,6 +148,9 @@ void main() {
 #endif
 #endif
     v_depth = dot(v_world - u_camera_pos.xyz, u_camera_dir.xyz);
+#ifdef FOG_PER_VERTEX
+    v_fog = 1.0 - exp2(-u_fog.w * 1.442695 * max(v_depth, 0.0));
+#endif
     gl_Position = u_view_proj * vec4(v_world, 1.0);
 }
 )";
@@ -156,6 +162,9 @@ in vec2 v_uv;
 in vec4 v_color;
 in vec2 v_inst;
 in float v_depth;
+#ifdef FOG_PER_VERTEX
+in float v_fog;
+#endif
 #ifdef VERTEX_LIGHT
 in vec3 v_light;
 in vec3 v_sun;
@@ -298,10 +307,15 @@ void main() {
 #else
     vec3 c = light_surface(s) + s.emission;
 #endif
-#ifdef BLEND
-    o_color = vec4(finish_color(c, v_depth), clamp(alpha, 0.0, 1.0));
+#ifdef FOG_PER_VERTEX
+    vec3 shown = display_color(mix(c, u_fog.rgb, v_fog));
 #else
-    o_color = vec4(finish_color(c, v_depth), 1.0);
+    vec3 shown = finish_color(c, v_depth);
+#endif
+#ifdef BLEND
+    o_color = vec4(shown, clamp(alpha, 0.0, 1.0));
+#else
+    o_color = vec4(shown, 1.0);
 #endif
 }
 )";
@@ -362,11 +376,14 @@ void main() {}
 )";
 
 const char* const SKY_VS = R"(
-out vec2 v_ndc;
+out vec3 v_dir;
 void main() {
-    // One triangle over the whole screen, at the far plane.
+    // One triangle over the whole screen, at the far plane. The far plane's
+    // points are an affine map of the screen's (their w is the same all
+    // over), so the view ray interpolates exactly from the corners.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    v_ndc = p;
+    vec4 far_p = u_inv_view_proj * vec4(p, 1.0, 1.0);
+    v_dir = far_p.xyz / far_p.w - u_camera_pos.xyz;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -388,7 +405,7 @@ void main() { o_color = vec4(texture(u_image, v_uv).rgb, 1.0); }
 )";
 
 const char* const SKY_FS_BODY = R"(
-in vec2 v_ndc;
+in vec3 v_dir;
 layout(location = 0) out vec4 o_color;
 
 vec3 sky_color(vec3 dir) {
@@ -400,8 +417,10 @@ vec3 sky_color(vec3 dir) {
         float k = clamp(1.0 - pow(1.0 - c, 1.0 / max(u_sky_params.x, 0.001)), 0.0, 1.0);
         col = mix(u_sky_horizon.rgb, u_sky_top.rgb, k);
         for (int i = 0; i < DIR_COUNT; ++i) {
-            if (u_dir_dir[i].w < 0.5) continue;
-            float a = acos(clamp(dot(dir, -u_dir_dir[i].xyz), -1.0, 1.0));
+            float facing = dot(dir, -u_dir_dir[i].xyz);
+            // Most of the sky lies outside every sun's glow: no angle there.
+            if (u_dir_dir[i].w < 0.5 || facing < cos(u_sky_params.z)) continue;
+            float a = acos(clamp(facing, -1.0, 1.0));
             vec3 sun = u_dir_color[i].rgb;
             float disc = 0.012;
             if (a < disc) {
@@ -426,8 +445,7 @@ vec3 sky_color(vec3 dir) {
 }
 
 void main() {
-    vec4 far_p = u_inv_view_proj * vec4(v_ndc, 1.0, 1.0);
-    vec3 dir = normalize(far_p.xyz / far_p.w - u_camera_pos.xyz);
+    vec3 dir = normalize(v_dir);
     o_color = vec4(display_color(sky_color(dir)), 1.0);
 }
 )";
@@ -472,6 +490,12 @@ std::string surface_defines(unsigned flags, const Shader* custom) {
     // Custom surfaces may bend the normal per pixel; two-sided ones turn it
     // round on their back: both are lit per pixel.
     if (vertex_light) d += "#define VERTEX_LIGHT 1\n";
+    // On the low-end path the fog's exponential is taken per vertex: per
+    // pixel it costs a software rasterizer about a fifth of the frame. Fog
+    // changes little across anything smaller than a few hundred metres, so
+    // only custom surfaces (a water plane wider than the district) keep it
+    // per pixel.
+    if ((flags & SURF_LOW) && (flags & SURF_FOG) && !custom) d += "#define FOG_PER_VERTEX 1\n";
     if (custom && !custom->vertex().empty()) d += "#define USER_VERTEX 1\n";
     if (custom && !custom->fragment().empty()) d += "#define USER_FRAGMENT 1\n";
     return d;
@@ -504,8 +528,8 @@ const char* upscale_vertex_source() {
 const char* upscale_fragment_source() {
     return UPSCALE_FS;
 }
-const char* sky_vertex_source() {
-    return SKY_VS;
+std::string sky_vertex_source() {
+    return std::string(BLOCKS) + SKY_VS;
 }
 
 std::string sky_fragment_source() {

@@ -37,7 +37,7 @@ std::string surface_vertex_source(const Shader* custom);
 std::string surface_fragment_source(const Shader* custom);
 const char* depth_vertex_source();
 const char* depth_fragment_source();
-const char* sky_vertex_source();
+std::string sky_vertex_source();
 // Draws a smaller 3D picture over the whole target (render scale).
 const char* upscale_vertex_source();
 const char* upscale_fragment_source();

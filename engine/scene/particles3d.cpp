@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/render/material.h"
 #include "engine/render/primitives.h"
 
 namespace eng {
@@ -28,6 +29,19 @@ glm::vec3 swirl(glm::vec3 p, float t) {
 }
 
 }  // namespace
+
+std::shared_ptr<StandardMaterial> make_particle_material(glm::vec3 colour, float opacity) {
+    auto m = std::make_shared<StandardMaterial>();
+    m->name = "particle";
+    m->albedo = glm::vec4(colour, opacity);
+    m->unshaded = true;
+    m->cull = CullMode::Disabled;
+    if (opacity < 0.99f) {
+        m->transparency = Transparency::Alpha;
+        m->depth_write = false;
+    }
+    return m;
+}
 
 float ParticleCurve::at(float t) const {
     if (points.empty()) return 1.0f;

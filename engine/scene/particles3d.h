@@ -55,6 +55,12 @@ struct Particle {
     bool alive = false;
 };
 
+class StandardMaterial;
+
+// The usual particle look: unshaded `colour` (sRGB), blended without
+// writing depth when `opacity` is below 0.99, seen from both sides.
+std::shared_ptr<StandardMaterial> make_particle_material(glm::vec3 colour, float opacity);
+
 class Particles3D : public GeometryInstance3D {
   public:
     explicit Particles3D(std::string name = {}, const ParticleParams& params = {});

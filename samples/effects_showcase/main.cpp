@@ -15,17 +15,19 @@
 #include "engine/app/app.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/ambient_particles.h"
+#include "engine/scene/camera3d.h"
 #include "engine/scene/node_search.h"
 #include "engine/scene/offscreen_views.h"
 #include "engine/scene/omni_light3d.h"
 #include "engine/scene/particles3d.h"
+#include "engine/scene/weather_particles.h"
 #include "engine/scene/world3d.h"
 #include "engine/ui/ui_layer.h"
 #include "engine/ui/ui_system.h"
 #include "lighting.h"
 #include "street.h"
 #include "views.h"
-#include "weather.h"
 
 namespace {
 
@@ -121,15 +123,17 @@ int main(int argc, char** argv) {
         k.emission = emission;
     }
     apply_key(k, world->world(), *sun);
+    // The riding camera's far blur (the game turns it on at quality 2).
+    street.camera->dof = {true, 38.0f, 40.0f, 0.07f};
     set_emission(*world, k.emission);
     bool dark = opt.time == "night" || opt.weather == "rain";
     for (auto* l : street.lamps)
         l->set_visible(dark);
-    if (opt.weather == "rain") add_rain(*street.courier);
-    if (opt.weather == "snow") add_snow(*street.courier);
-    add_ambient(*world, AmbientKind::Steam, {3.5f, 0.16f, -12.0f}, 1.5f);
-    add_ambient(*world, AmbientKind::Fountain, {-2.5f, 0.9f, -20.0f});
-    add_ambient(*world, AmbientKind::Sparks, {6.6f, 1.2f, -16.0f});
+    if (opt.weather == "rain") eng::add_rain(*street.courier);
+    if (opt.weather == "snow") eng::add_snow(*street.courier);
+    eng::add_ambient_particles(*world, eng::AmbientKind::Steam, {3.5f, 0.16f, -12.0f}, 1.5f);
+    eng::add_ambient_particles(*world, eng::AmbientKind::Fountain, {-2.5f, 0.9f, -20.0f});
+    eng::add_ambient_particles(*world, eng::AmbientKind::Sparks, {6.6f, 1.2f, -16.0f});
     if (opt.preview) add_preview(*tree.root(), *layer);
     if (opt.stairs) add_stair_demo(*tree.root(), *layer);
     // The air fills before the first picture.

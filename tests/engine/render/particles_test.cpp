@@ -178,12 +178,8 @@ TEST_F(ParticleDraw, ThousandsOfDropsAreOneDrawAndGoneOutsideTheView) {
     p.speed_min = 22.0f;
     p.speed_max = 26.0f;
     auto* rain = world_->add<Particles3D>("Rain", p);
-    auto m = std::make_shared<StandardMaterial>();
-    m->albedo = {0.85f, 0.9f, 1.0f, 0.6f};
-    m->unshaded = true;
-    m->transparency = Transparency::Alpha;
-    m->depth_write = false;
-    rain->set_quad({0.06f, 1.1f}, m, ParticleFacing::VerticalAxis);
+    rain->set_quad({0.06f, 1.1f}, make_particle_material({0.85f, 0.9f, 1.0f}, 0.6f),
+                   ParticleFacing::VerticalAxis);
     rain->set_visibility_box({{-5, -20, -5}, {5, 2, 5}});
     rain->set_position({0, 10, 0});
     rain->simulate(1.0f);

@@ -1,0 +1,69 @@
+#include "bench_app.h"
+
+#include <epoxy/gl.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "engine/render/renderer.h"
+
+namespace {
+constexpr int WARMUP = 20;
+}
+
+eng::App& bench_app() {
+    static eng::App a;
+    static bool ok = [] {
+        eng::AppConfig cfg;
+        cfg.mode = eng::AppMode::Offscreen;
+        cfg.width = 1280;
+        cfg.height = 720;
+        cfg.vsync = false;
+        return a.init(cfg);
+    }();
+    (void)ok;
+    return a;
+}
+
+void time_frames(benchmark::State& state, const eng::Renderer& renderer,
+                 const std::function<void()>& frame, const std::string& shot) {
+    auto one = [&] {
+        frame();
+        glFinish();
+    };
+    for (int i = 0; i < WARMUP; ++i)
+        one();
+    std::vector<double> ms;
+    // CPU time of all threads (llvmpipe's included): steadier than wall
+    // time on a machine that other work shares.
+    auto cpu_now = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+               (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    };
+    double cpu0 = cpu_now();
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        one();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+    }
+    if (const char* dir = std::getenv("HOP_BENCH_SHOT"))
+        bench_app().save_screenshot(std::filesystem::path(dir) / (shot + ".png"));
+    double cpu_ms = (cpu_now() - cpu0) / static_cast<double>(ms.size());
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+    state.counters["cpu_ms"] = cpu_ms;
+    state.counters["draws"] = renderer.stats().draw_calls;
+    state.counters["instances"] = renderer.stats().instances;
+    state.counters["shadow_inst"] = renderer.stats().shadow_instances;
+    state.counters["post"] = renderer.stats().post_passes;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The benchmarks' offscreen window (1280x720, no vsync) and the frame
+// timing they share: median, 95th percentile and CPU time of a frame.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+namespace eng {
+class App;
+class Renderer;
+}  // namespace eng
+
+eng::App& bench_app();
+
+// Runs `frame` for a warm-up and then once per iteration, and reports the
+// frame times and the renderer's last counts. HOP_BENCH_SHOT=dir keeps the
+// last frame as dir/<shot>.png, to look at.
+void time_frames(benchmark::State& state, const eng::Renderer& renderer,
+                 const std::function<void()>& frame, const std::string& shot);
