@@ -30,6 +30,18 @@ eng::App& bench_app() {
     return a;
 }
 
+bool start_renderer(benchmark::State& state, eng::Renderer& renderer) {
+    if (!bench_app().has_gl()) {
+        state.SkipWithError("no GL");
+        return false;
+    }
+    if (!renderer.init()) {
+        state.SkipWithError("renderer");
+        return false;
+    }
+    return true;
+}
+
 void time_frames(benchmark::State& state, const eng::Renderer& renderer,
                  const std::function<void()>& frame, const std::string& shot) {
     auto one = [&] {

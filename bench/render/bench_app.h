@@ -12,6 +12,9 @@ class Renderer;
 }  // namespace eng
 
 eng::App& bench_app();
+// Starts `renderer` in the benchmarks' window; false (the benchmark marked
+// skipped) without GL.
+bool start_renderer(benchmark::State& state, eng::Renderer& renderer);
 
 // Runs `frame` for a warm-up and then once per iteration, and reports the
 // frame times and the renderer's last counts. HOP_BENCH_SHOT=dir keeps the

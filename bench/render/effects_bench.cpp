@@ -40,15 +40,8 @@ void setup_effects(eng::Environment& env, eng::Camera3D& camera) {
 
 // Arguments: quality, weather (0 clear, 1 rain, 2 snow).
 void BM_EffectsFrame(benchmark::State& state) {
-    if (!bench_app().has_gl()) {
-        state.SkipWithError("no GL");
-        return;
-    }
     eng::Renderer renderer;
-    if (!renderer.init()) {
-        state.SkipWithError("renderer");
-        return;
-    }
+    if (!start_renderer(state, renderer)) return;
     eng::RenderSettings s;
     s.quality = static_cast<int>(state.range(0));
     renderer.set_settings(s);
@@ -71,6 +64,9 @@ void BM_EffectsFrame(benchmark::State& state) {
         emitters.push_back(
             eng::add_ambient_particles(*world, eng::AmbientKind::Sparks, {x, 1.2f, z - 12}));
     }
+    // The weather has been falling for a while when timing starts.
+    for (auto* e : emitters)
+        e->simulate(2.0f);
     glm::ivec2 size = bench_app().drawable_size();
     int frame = 0;
     time_frames(

@@ -20,15 +20,8 @@ constexpr int FRAMES = 200;
 // Arguments: quality, render scale in percent, occlusion culling on/off,
 // shadows on/off, lit street lamps.
 void BM_CityFrame(benchmark::State& state) {
-    if (!bench_app().has_gl()) {
-        state.SkipWithError("no GL");
-        return;
-    }
     eng::Renderer renderer;
-    if (!renderer.init()) {
-        state.SkipWithError("renderer");
-        return;
-    }
+    if (!start_renderer(state, renderer)) return;
     eng::RenderSettings s;
     s.quality = static_cast<int>(state.range(0));
     s.render_scale = static_cast<float>(state.range(1)) / 100.0f;

@@ -106,22 +106,21 @@ size_t BatchDrawer::batch_end(const std::vector<DrawItem>& items, size_t i) cons
     return j;
 }
 
-GLsizei BatchDrawer::instance_count(const std::vector<DrawItem>& items, size_t i, size_t j) {
-    if (items[i].extra_count) return static_cast<GLsizei>(items[i].extra_count);
-    return static_cast<GLsizei>(j - i);
+GLsizei BatchDrawer::draw_run(const std::vector<DrawItem>& items, size_t i, size_t j) {
+    const DrawItem& it = items[i];
+    const GpuSurface& s = cache_.surface(it.geometry->mesh(), it.surface);
+    glBindVertexArray(s.vao);
+    bind_instances(it.first_instance);
+    auto n = static_cast<GLsizei>(it.extra_count ? it.extra_count : j - i);
+    glDrawElementsInstanced(GL_TRIANGLES, s.index_count, GL_UNSIGNED_INT, nullptr, n);
+    return n;
 }
 
 void BatchDrawer::draw_casters(const std::vector<DrawItem>& items, RenderStats& stats) {
     for (size_t i = 0; i < items.size();) {
         size_t j = batch_end(items, i);
-        const DrawItem& it = items[i];
-        const GpuSurface& s = cache_.surface(it.geometry->mesh(), it.surface);
-        glBindVertexArray(s.vao);
-        bind_instances(it.first_instance);
-        GLsizei n = instance_count(items, i, j);
-        glDrawElementsInstanced(GL_TRIANGLES, s.index_count, GL_UNSIGNED_INT, nullptr, n);
+        stats.shadow_instances += draw_run(items, i, j);
         ++stats.draw_calls;
-        stats.shadow_instances += n;
         i = j;
     }
 }
@@ -180,13 +179,8 @@ void BatchDrawer::draw_colour(const std::vector<DrawItem>& items, unsigned base_
             // Blended surfaces never write depth, so what lies behind them
             // in the same pass still shows.
             glDepthMask(m.depth_write && !blend_pass ? GL_TRUE : GL_FALSE);
-            const GpuSurface& s = cache_.surface(it.geometry->mesh(), it.surface);
-            glBindVertexArray(s.vao);
-            bind_instances(it.first_instance);
-            GLsizei n = instance_count(items, i, j);
-            glDrawElementsInstanced(GL_TRIANGLES, s.index_count, GL_UNSIGNED_INT, nullptr, n);
+            stats.instances += draw_run(items, i, j);
             ++stats.draw_calls;
-            stats.instances += n;
         }
         i = j;
     }

@@ -34,9 +34,10 @@ class BatchDrawer {
   private:
     void bind_instances(size_t first);
     void apply_material(const GlProgram& p, const Material& m);
-    // Items from `i` that share one draw, and how many instances they hold.
+    // The end of the run of items from `i` that share one draw.
     size_t batch_end(const std::vector<DrawItem>& items, size_t i) const;
-    static GLsizei instance_count(const std::vector<DrawItem>& items, size_t i, size_t j);
+    // One instanced draw of items [i, j); returns the instances drawn.
+    GLsizei draw_run(const std::vector<DrawItem>& items, size_t i, size_t j);
 
     ProgramCache& programs_;
     GpuCache& cache_;

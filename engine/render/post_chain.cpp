@@ -22,6 +22,11 @@ glm::vec2 texel(const ColorBuffer& b) {
     return 1.0f / glm::vec2(b.size());
 }
 
+// Taps one source texel each way: halving over a 4x4 footprint.
+glm::vec4 halving(glm::vec2 t) {
+    return {-t.x, -t.y, t.x, t.y};
+}
+
 void bind_texture(int unit, GLuint tex) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, tex);
@@ -52,13 +57,19 @@ void PostChain::ssao(const PostInput& in, ViewBuffers& b) {
                 1.0f / static_cast<float>(full.y));
     bind_texture(0, b.scene.depth_texture());
     pass(b.ao);
-    const GlProgram* box = programs_.post(PostPass::Box, 0);
-    if (!box || !b.ao_tmp.ensure(b.ao.size())) return;
-    box->use();
+    if (!b.ao_tmp.ensure(b.ao.size())) return;
     glm::vec2 t = texel(b.ao);
-    glUniform2f(box->uniform("u_texel"), t.x, t.y);
-    bind_texture(0, b.ao.texture().id());
-    pass(b.ao_tmp);
+    taps(b.ao.texture().id(), b.ao_tmp, glm::vec4(-1.5f, -1.5f, 0.5f, 0.5f) * glm::vec4(t, t));
+}
+
+bool PostChain::taps(GLuint from, const ColorBuffer& to, glm::vec4 offsets) {
+    const GlProgram* p = programs_.post(PostPass::Taps, 0);
+    if (!p) return false;
+    p->use();
+    glUniform4fv(p->uniform("u_taps"), 1, &offsets[0]);
+    bind_texture(0, from);
+    pass(to);
+    return true;
 }
 
 void PostChain::blur(ColorBuffer& buf, ColorBuffer& tmp, float spread) {
@@ -76,8 +87,7 @@ void PostChain::blur(ColorBuffer& buf, ColorBuffer& tmp, float spread) {
 
 void PostChain::glow(const PostInput& in, ViewBuffers& b) {
     const GlProgram* bright = programs_.post(PostPass::Bright, 0);
-    const GlProgram* down = programs_.post(PostPass::Down, 0);
-    if (!bright || !down) return;
+    if (!bright) return;
     const Glow& g = in.env->glow;
     // The threshold is in scene light; the picture here is already tone
     // mapped, so the threshold goes through the same curve. Light the curve
@@ -95,26 +105,20 @@ void PostChain::glow(const PostInput& in, ViewBuffers& b) {
             glm::vec2 t = 1.0f / glm::vec2(b.scene.size());
             glUniform2f(bright->uniform("u_texel"), t.x, t.y);
             bind_texture(0, b.scene.color_texture());
-        } else {
-            down->use();
-            glm::vec2 t = texel(b.glow[level - 1]);
-            glUniform2f(down->uniform("u_texel"), t.x, t.y);
-            bind_texture(0, b.glow[level - 1].texture().id());
+            pass(out);
+        } else if (!taps(b.glow[level - 1].texture().id(), out,
+                         halving(texel(b.glow[level - 1])))) {
+            return;
         }
-        pass(out);
         blur(out, b.glow_tmp[level], 1.0f);
         size = divided(size, 2);
     }
 }
 
 void PostChain::dof(const PostInput& in, ViewBuffers& b) {
-    const GlProgram* down = programs_.post(PostPass::Down, 0);
-    if (!down || !b.dof.ensure(divided(b.scene.size(), 2))) return;
-    down->use();
-    glm::vec2 t = 1.0f / glm::vec2(b.scene.size());
-    glUniform2f(down->uniform("u_texel"), t.x, t.y);
-    bind_texture(0, b.scene.color_texture());
-    pass(b.dof);
+    if (!b.dof.ensure(divided(b.scene.size(), 2)) ||
+        !taps(b.scene.color_texture(), b.dof, halving(1.0f / glm::vec2(b.scene.size()))))
+        return;
     // The blur reaches about four steps each way: spread it so that its
     // radius is `amount` of a quarter of the picture's height.
     float radius = in.dof->amount * 0.25f * static_cast<float>(b.dof.size().y);

@@ -8,6 +8,7 @@
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/render/post_plan.h"
 
@@ -42,6 +43,8 @@ class PostChain {
     void glow(const PostInput& in, ViewBuffers& b);
     void dof(const PostInput& in, ViewBuffers& b);
     void blur(ColorBuffer& buf, ColorBuffer& tmp, float spread);
+    // The four-tap mean of `from` into `to`; false without its program.
+    bool taps(GLuint from, const ColorBuffer& to, glm::vec4 offsets);
     void composite(const PostInput& in, ViewBuffers& b);
 
     ProgramCache& programs_;

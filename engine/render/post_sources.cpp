@@ -97,31 +97,19 @@ void main() {
 }
 )";
 
-const char* const DOWN_FS = R"(
+// The mean of four bilinear taps at the corners of a rectangle around the
+// pixel (u_taps: its left and bottom, right and top offsets in uv). Taps at
+// texel corners read four texels each: +-1 source texel halves a picture
+// over a 4x4 footprint; (-1.5, +0.5) of its own texels is a 4x4 box, which
+// evens out the occlusion's per-pixel turns.
+const char* const TAPS_FS = R"(
 in vec2 v_uv;
 layout(location = 0) out vec4 o_color;
 uniform sampler2D u_src;
-uniform vec2 u_texel;
+uniform vec4 u_taps;
 void main() {
-    vec4 c = texture(u_src, v_uv + vec2(-u_texel.x, -u_texel.y)) +
-             texture(u_src, v_uv + vec2(u_texel.x, -u_texel.y)) +
-             texture(u_src, v_uv + vec2(-u_texel.x, u_texel.y)) +
-             texture(u_src, v_uv + vec2(u_texel.x, u_texel.y));
-    o_color = c * 0.25;
-}
-)";
-
-// A 4x4 box: each bilinear tap at a texel corner reads four texels, and
-// four 4x4 boxes of the occlusion's per-pixel turns average them out.
-const char* const BOX_FS = R"(
-in vec2 v_uv;
-layout(location = 0) out vec4 o_color;
-uniform sampler2D u_src;
-uniform vec2 u_texel;
-void main() {
-    vec2 a = u_texel * 0.5, b = u_texel * 1.5;
-    o_color = 0.25 * (texture(u_src, v_uv + vec2(-b.x, -b.y)) + texture(u_src, v_uv + vec2(a.x, -b.y)) +
-                      texture(u_src, v_uv + vec2(-b.x, a.y)) + texture(u_src, v_uv + vec2(a.x, a.y)));
+    o_color = 0.25 * (texture(u_src, v_uv + u_taps.xy) + texture(u_src, v_uv + u_taps.zy) +
+                      texture(u_src, v_uv + u_taps.xw) + texture(u_src, v_uv + u_taps.zw));
 }
 )";
 
@@ -265,14 +253,12 @@ const char* post_fragment_source(PostPass pass) {
             return BRIGHT_FS;
         case PostPass::Blur:
             return BLUR_FS;
-        case PostPass::Down:
-            return DOWN_FS;
-        case PostPass::Box:
-            return BOX_FS;
+        case PostPass::Taps:
+            return TAPS_FS;
         case PostPass::Composite:
             return COMPOSITE_FS;
     }
-    return DOWN_FS;
+    return TAPS_FS;
 }
 
 }  // namespace eng

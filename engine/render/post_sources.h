@@ -10,8 +10,7 @@ enum class PostPass {
     Ssao,       // ambient occlusion from the depth picture
     Bright,     // the glowing part of the picture, a quarter the size
     Blur,       // one direction of a gaussian blur
-    Down,       // half the size, averaged
-    Box,        // a 4x4 box blur at the same size
+    Taps,       // the mean of four taps: halving a picture, or a 4x4 box
     Composite,  // everything laid over the scene picture, into the target
 };
 

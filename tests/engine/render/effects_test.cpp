@@ -14,12 +14,7 @@ using namespace eng;
 
 namespace {
 
-std::shared_ptr<StandardMaterial> unlit(glm::vec3 color) {
-    auto m = std::make_shared<StandardMaterial>();
-    m->albedo = glm::vec4(color, 1.0f);
-    m->unshaded = true;
-    return m;
-}
+using test::unlit;
 
 class Effects : public test::OffscreenScene {
   protected:

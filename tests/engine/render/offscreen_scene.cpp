@@ -69,6 +69,13 @@ eng::Camera3D* OffscreenScene::look(glm::vec3 eye, glm::vec3 target) {
     return cam;
 }
 
+std::shared_ptr<eng::StandardMaterial> unlit(glm::vec3 color) {
+    auto m = std::make_shared<eng::StandardMaterial>();
+    m->albedo = glm::vec4(color, 1.0f);
+    m->unshaded = true;
+    return m;
+}
+
 glm::vec3 mean_rgb(const eng::Image& img, int x, int y, int radius) {
     glm::vec3 sum(0.0f);
     int n = 0;

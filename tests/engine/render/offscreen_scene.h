@@ -9,6 +9,7 @@
 #include "engine/app/app.h"
 #include "engine/core/scene_tree.h"
 #include "engine/gfx/image.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera3d.h"
 #include "engine/scene/world3d.h"
@@ -40,6 +41,9 @@ void keep_gl_driver_loaded();
 
 // The pixels of framebuffer `fbo` (rows from the top), alpha included.
 eng::Image read_pixels(GLuint fbo, glm::ivec2 size);
+
+// A plain unlit material of an sRGB colour.
+std::shared_ptr<eng::StandardMaterial> unlit(glm::vec3 color);
 
 // Mean colour of a square of pixels around (x, y), 0..255 per channel.
 glm::vec3 mean_rgb(const eng::Image& img, int x, int y, int radius = 2);
