@@ -45,6 +45,15 @@ const char* const COLOR_FUNCS = R"(
 vec3 to_linear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
 )";
 
+// Diffuse light and the ambient's faint sheen on a surface, for either
+// stage (the low-end path finishes plain surfaces per vertex).
+const char* const MATTE_FUNCS = R"(
+vec3 matte_color(vec3 albedo, float metallic, float specular, vec3 diffuse) {
+    vec3 spec_col = mix(vec3(0.08 * specular), albedo, metallic);
+    return albedo * (1.0 - metallic) * diffuse + u_ambient.rgb * spec_col * 0.25;
+}
+)";
+
 // The point lights of the grid cell under `p` (POINTS_N of them), for
 // either stage: per pixel normally, per vertex on the low-end path.
 const char* const POINT_FUNCS = R"(
@@ -90,6 +99,12 @@ out vec2 v_inst;
 out float v_depth;  // along the view axis: linear, so exact per vertex
 #ifdef FOG_PER_VERTEX
 out float v_fog;
+#endif
+#ifdef COLOR_PER_VERTEX
+uniform vec4 u_albedo;
+uniform vec4 u_emission;
+uniform vec4 u_material;
+out vec3 v_shown;  // the finished display colour
 #endif
 #ifdef VERTEX_LIGHT
 out vec3 v_light;  // ambient and the lights that cast no shadow
@@ -151,6 +166,19 @@ void main() {
 #ifdef FOG_PER_VERTEX
     v_fog = 1.0 - exp2(-u_fog.w * 1.442695 * max(v_depth, 0.0));
 #endif
+#ifdef COLOR_PER_VERTEX
+    // Without textures, highlights or shadows nothing a plain surface shows
+    // changes inside a face but what its vertices carry: the whole finish
+    // (light, fog, tone mapping, adjustments) runs here, and each pixel
+    // only passes it on.
+    vec3 albedo = u_albedo.rgb * v_color.rgb;
+#ifdef UNSHADED
+    vec3 lit = albedo;
+#else
+    vec3 lit = matte_color(albedo, u_material.y, u_material.z, v_light + v_sun);
+#endif
+    v_shown = finish_color(lit + u_emission.rgb, v_depth);
+#endif
     gl_Position = u_view_proj * vec4(v_world, 1.0);
 }
 )";
@@ -164,6 +192,9 @@ in vec2 v_inst;
 in float v_depth;
 #ifdef FOG_PER_VERTEX
 in float v_fog;
+#endif
+#ifdef COLOR_PER_VERTEX
+in vec3 v_shown;
 #endif
 #ifdef VERTEX_LIGHT
 in vec3 v_light;
@@ -220,9 +251,6 @@ float sun_shadow() {
 
 vec3 light_surface(SurfaceData s) {
     vec3 n = s.normal;
-    vec3 diffuse_col = s.albedo * (1.0 - s.metallic);
-    vec3 spec_col = mix(vec3(0.08 * s.specular), s.albedo, s.metallic);
-    vec3 specular = u_ambient.rgb * spec_col * 0.25;
 #ifdef VERTEX_LIGHT
     vec3 diffuse = v_light;
     vec3 sun = v_sun;
@@ -242,6 +270,10 @@ vec3 light_surface(SurfaceData s) {
     shadow = sun_shadow();
 #endif
     diffuse += sun * shadow;
+#if POINTS_PER_PIXEL > 0
+    diffuse += point_light_sum(s.world_pos, n);
+#endif
+    vec3 c = matte_color(s.albedo, s.metallic, s.specular, diffuse);
 #ifdef GLOSSY
 #ifdef USER_FRAGMENT
     float shininess = exp2(11.0 * (1.0 - s.roughness) + 1.0);
@@ -253,15 +285,13 @@ vec3 light_surface(SurfaceData s) {
     // highlight costs a power per pixel.
     vec3 l0 = -u_dir_dir[0].xyz;
     vec3 h0 = normalize(l0 - normalize(s.world_pos - u_camera_pos.xyz));
-    specular += u_dir_color[0].rgb * spec_col *
-                (max(dot(n, l0), 0.0) * shadow * pow(max(dot(n, h0), 0.0), shininess) *
-                 ((shininess + 8.0) * 0.0398));
+    vec3 spec_col = mix(vec3(0.08 * s.specular), s.albedo, s.metallic);
+    c += u_dir_color[0].rgb * spec_col *
+         (max(dot(n, l0), 0.0) * shadow * pow(max(dot(n, h0), 0.0), shininess) *
+          ((shininess + 8.0) * 0.0398));
 #endif
 #endif
-#if POINTS_PER_PIXEL > 0
-    diffuse += point_light_sum(s.world_pos, n);
-#endif
-    return diffuse_col * diffuse + specular;
+    return c;
 }
 
 #ifdef FADE
@@ -278,6 +308,13 @@ void main() {
 #ifdef FADE
     if (v_inst.y > bayer4(gl_FragCoord.xy)) discard;
 #endif
+#ifdef COLOR_PER_VERTEX
+    float alpha = u_albedo.a * v_color.a * v_inst.x;
+#ifdef SCISSOR
+    if (alpha < u_material.w) discard;
+#endif
+    vec3 shown = v_shown;
+#else
     SurfaceData s;
     vec4 base = u_albedo * v_color;
 #ifdef TEXTURE
@@ -311,6 +348,7 @@ void main() {
     vec3 shown = display_color(mix(c, u_fog.rgb, v_fog));
 #else
     vec3 shown = finish_color(c, v_depth);
+#endif
 #endif
 #ifdef BLEND
     o_color = vec4(shown, clamp(alpha, 0.0, 1.0));
@@ -495,14 +533,18 @@ std::string surface_defines(unsigned flags, const Shader* custom) {
     // changes little across anything smaller than a few hundred metres, so
     // only custom surfaces (a water plane wider than the district) keep it
     // per pixel.
-    if ((flags & SURF_LOW) && (flags & SURF_FOG) && !custom) d += "#define FOG_PER_VERTEX 1\n";
+    bool plain = !custom && !(flags & SURF_TEXTURE) && (vertex_light || (flags & SURF_UNSHADED));
+    if ((flags & SURF_LOW) && plain)
+        d += "#define COLOR_PER_VERTEX 1\n";
+    else if ((flags & SURF_LOW) && (flags & SURF_FOG) && !custom)
+        d += "#define FOG_PER_VERTEX 1\n";
     if (custom && !custom->vertex().empty()) d += "#define USER_VERTEX 1\n";
     if (custom && !custom->fragment().empty()) d += "#define USER_FRAGMENT 1\n";
     return d;
 }
 
 std::string surface_vertex_source(const Shader* custom) {
-    std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + COLOR_FUNCS +
+    std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + COLOR_FUNCS + COMMON_FS + MATTE_FUNCS +
                     "#define POINTS_N POINTS_PER_VERTEX\n" + POINT_FUNCS;
     if (custom && !custom->vertex().empty()) s += custom->vertex() + "\n";
     return s + SURFACE_VS;
@@ -511,7 +553,7 @@ std::string surface_vertex_source(const Shader* custom) {
 std::string surface_fragment_source(const Shader* custom) {
     // The user's code may call the colour helpers and read SurfaceData.
     std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + SURFACE_FS_HEAD + COLOR_FUNCS + COMMON_FS +
-                    "#define POINTS_N POINTS_PER_PIXEL\n" + POINT_FUNCS;
+                    MATTE_FUNCS + "#define POINTS_N POINTS_PER_PIXEL\n" + POINT_FUNCS;
     if (custom && !custom->fragment().empty()) s += custom->fragment() + "\n";
     return s + SURFACE_FS_BODY;
 }

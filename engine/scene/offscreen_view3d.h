@@ -39,6 +39,10 @@ class OffscreenView3D : public World3D {
 
     void enter_tree() override;
     void exit_tree() override;
+    // Called by a registry that goes before the view.
+    void forget_registry(const OffscreenViews* registry) {
+        if (registry_ == registry) registry_ = nullptr;
+    }
 
   private:
     glm::ivec2 size_;

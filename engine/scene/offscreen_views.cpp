@@ -6,6 +6,11 @@
 
 namespace eng {
 
+OffscreenViews::~OffscreenViews() {
+    for (OffscreenView3D* v : views_)
+        v->forget_registry(this);
+}
+
 void OffscreenViews::add(OffscreenView3D* v) {
     if (std::find(views_.begin(), views_.end(), v) == views_.end()) views_.push_back(v);
 }

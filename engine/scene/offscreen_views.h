@@ -13,6 +13,12 @@ class OffscreenView3D;
 
 class OffscreenViews {
   public:
+    OffscreenViews() = default;
+    // Views still registered forget it, whichever of the two goes first.
+    ~OffscreenViews();
+    OffscreenViews(const OffscreenViews&) = delete;
+    OffscreenViews& operator=(const OffscreenViews&) = delete;
+
     void add(OffscreenView3D* v);
     void remove(OffscreenView3D* v);
     const std::vector<OffscreenView3D*>& views() const { return views_; }
