@@ -54,8 +54,10 @@ vec3 point_light_sum(vec3 p, vec3 n) {
     vec2 cell = floor((p.xz - u_grid.xy) / u_grid.z);
     if (cell.x >= 0.0 && cell.y >= 0.0 && cell.x < u_grid.w && cell.y < u_grid.w) {
         uvec4 ids = texelFetch(u_light_grid, ivec2(cell), 0);
-        // Slot 0 of the light block is a dark light, so empty entries add nothing.
-        for (int k = 0; k < POINTS_N; ++k) {
+        // Most cells are dark: skip them. Slot 0 of the light block is a dark
+        // light, so the empty entries of a lit cell add nothing.
+        if (ids.x != 0u) {
+            for (int k = 0; k < POINTS_N; ++k) {
             int li = int(ids[k]);
             vec3 d = u_point_pos[li].xyz - p;
             float dist = length(d);
@@ -64,6 +66,7 @@ vec3 point_light_sum(vec3 p, vec3 n) {
             float nd = clamp(1.0 - x2 * x2, 0.0, 1.0);
             sum += u_point_color[li].rgb *
                    (nd * nd / max(dist, 0.5) * max(dot(n, d / max(dist, 0.0001)), 0.0));
+            }
         }
     }
     return sum;
@@ -236,7 +239,8 @@ vec3 light_surface(SurfaceData s) {
 #endif
     float shadow = 1.0;
 #ifdef SHADOWS
-    shadow = sun_shadow();
+    // Faces turned from the sun need no shadow lookup.
+    if (sun.r + sun.g + sun.b > 0.0) shadow = sun_shadow();
 #endif
     diffuse += sun * shadow;
 #ifdef GLOSSY
