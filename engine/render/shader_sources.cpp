@@ -210,11 +210,16 @@ float sun_shadow() {
 #else
     vec3 sc = v_shadow0;
 #endif
+#ifdef SOFT_SHADOWS
     vec2 t = vec2(u_counts.z, u_counts.z * float(CASCADES)) * 0.5;
     // Two bilinear compares, crossed: a soft edge about two texels wide.
     float s = texture(u_shadow_map, vec3(sc.xy + vec2(-t.x, t.y), sc.z));
-    s += texture(u_shadow_map, vec3(sc.xy + vec2(t.x, -t.y), sc.z));
-    return mix(s * 0.5, 1.0, smoothstep(max_d * 0.85, max_d, dist));
+    s = 0.5 * (s + texture(u_shadow_map, vec3(sc.xy + vec2(t.x, -t.y), sc.z)));
+#else
+    // One bilinear compare: an edge one texel soft.
+    float s = texture(u_shadow_map, sc);
+#endif
+    return mix(s, 1.0, smoothstep(max_d * 0.85, max_d, dist));
 }
 #endif
 
@@ -465,6 +470,8 @@ std::string surface_defines(unsigned flags, const Shader* custom) {
          std::to_string(per_vertex ? 0 : points / (vertex_light ? 1 : 2)) + "\n";
     d += "#define POINTS_PER_VERTEX " + std::to_string(per_vertex ? points : 0) + "\n";
     d += "#define CASCADES " + std::string((flags & SURF_CASCADE2) ? "2" : "1") + "\n";
+    // The softer edge comes with the two cascades of the top quality.
+    if (flags & SURF_CASCADE2) d += "#define SOFT_SHADOWS 1\n";
     // Highlights only where they show: glossy materials and custom ones
     // (water), never on the low-end path.
     if (!(flags & SURF_LOW) && ((flags & SURF_GLOSSY) || custom)) d += "#define GLOSSY 1\n";
