@@ -63,8 +63,10 @@ vec3 point_light_sum(vec3 p, vec3 n) {
     vec2 cell = floor((p.xz - u_grid.xy) / u_grid.z);
     if (cell.x >= 0.0 && cell.y >= 0.0 && cell.x < u_grid.w && cell.y < u_grid.w) {
         uvec4 ids = texelFetch(u_light_grid, ivec2(cell), 0);
-        // Slot 0 of the light block is a dark light, so empty entries add nothing.
-        for (int k = 0; k < POINTS_N; ++k) {
+        // Most cells are dark: skip them. Slot 0 of the light block is a dark
+        // light, so the empty entries of a lit cell add nothing.
+        if (ids.x != 0u) {
+            for (int k = 0; k < POINTS_N; ++k) {
             int li = int(ids[k]);
             vec3 d = u_point_pos[li].xyz - p;
             float dist = length(d);
@@ -73,22 +75,30 @@ vec3 point_light_sum(vec3 p, vec3 n) {
             float nd = clamp(1.0 - x2 * x2, 0.0, 1.0);
             sum += u_point_color[li].rgb *
                    (nd * nd / max(dist, 0.5) * max(dot(n, d / max(dist, 0.0001)), 0.0));
+            }
         }
     }
     return sum;
 }
 )";
 
-// Instances carry their model matrix as three rows, and two factors: the
-// alpha multiplier and the dithered fade-out.
-const char* const SURFACE_VS = R"(
+// Instances carry their model matrix as three rows (and, for colour
+// passes, two factors: the alpha multiplier and the dithered fade-out).
+const char* const INSTANCE_INPUTS = R"(
 layout(location = 0) in vec3 a_pos;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec4 a_row0;
 layout(location = 5) in vec4 a_row1;
 layout(location = 6) in vec4 a_row2;
+vec3 instance_point(vec3 p) {
+    vec4 h = vec4(p, 1.0);
+    return vec3(dot(a_row0, h), dot(a_row1, h), dot(a_row2, h));
+}
+)";
+
+const char* const SURFACE_VS = R"(
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
 layout(location = 7) in vec4 a_inst;
 
 out vec3 v_world;
@@ -125,8 +135,7 @@ void main() {
 #ifdef USER_VERTEX
     user_vertex(pos, nrm);
 #endif
-    vec4 p = vec4(pos, 1.0);
-    v_world = vec3(dot(a_row0, p), dot(a_row1, p), dot(a_row2, p));
+    v_world = instance_point(pos);
     // Normals go through the cofactor matrix, which stays right under
     // non-uniform scale without an inverse per vertex.
     vec3 c0 = vec3(a_row0.x, a_row1.x, a_row2.x);
@@ -241,11 +250,16 @@ float sun_shadow() {
 #else
     vec3 sc = v_shadow0;
 #endif
+#ifdef SOFT_SHADOWS
     vec2 t = vec2(u_counts.z, u_counts.z * float(CASCADES)) * 0.5;
     // Two bilinear compares, crossed: a soft edge about two texels wide.
     float s = texture(u_shadow_map, vec3(sc.xy + vec2(-t.x, t.y), sc.z));
-    s += texture(u_shadow_map, vec3(sc.xy + vec2(t.x, -t.y), sc.z));
-    return mix(s * 0.5, 1.0, smoothstep(max_d * 0.85, max_d, dist));
+    s = 0.5 * (s + texture(u_shadow_map, vec3(sc.xy + vec2(t.x, -t.y), sc.z)));
+#else
+    // One bilinear compare: an edge one texel soft.
+    float s = texture(u_shadow_map, sc);
+#endif
+    return mix(s, 1.0, smoothstep(max_d * 0.85, max_d, dist));
 }
 #endif
 
@@ -267,7 +281,8 @@ vec3 light_surface(SurfaceData s) {
 #endif
     float shadow = 1.0;
 #ifdef SHADOWS
-    shadow = sun_shadow();
+    // Faces turned from the sun need no shadow lookup.
+    if (sun.r + sun.g + sun.b > 0.0) shadow = sun_shadow();
 #endif
     diffuse += sun * shadow;
 #if POINTS_PER_PIXEL > 0
@@ -398,14 +413,9 @@ vec3 finish_color(vec3 c, float depth) {
 )";
 
 const char* const DEPTH_VS = R"(
-layout(location = 0) in vec3 a_pos;
-layout(location = 4) in vec4 a_row0;
-layout(location = 5) in vec4 a_row1;
-layout(location = 6) in vec4 a_row2;
 uniform mat4 u_light_view_proj;
 void main() {
-    vec4 p = vec4(a_pos, 1.0);
-    gl_Position = u_light_view_proj * vec4(dot(a_row0, p), dot(a_row1, p), dot(a_row2, p), 1.0);
+    gl_Position = u_light_view_proj * vec4(instance_point(a_pos), 1.0);
 }
 )";
 
@@ -516,6 +526,8 @@ std::string surface_defines(unsigned flags, const Shader* custom) {
          std::to_string(per_vertex ? 0 : points / (vertex_light ? 1 : 2)) + "\n";
     d += "#define POINTS_PER_VERTEX " + std::to_string(per_vertex ? points : 0) + "\n";
     d += "#define CASCADES " + std::string((flags & SURF_CASCADE2) ? "2" : "1") + "\n";
+    // The softer edge comes with the two cascades of the top quality.
+    if (flags & SURF_CASCADE2) d += "#define SOFT_SHADOWS 1\n";
     // Highlights only where they show: glossy materials and custom ones
     // (water), never on the low-end path.
     if (!(flags & SURF_LOW) && ((flags & SURF_GLOSSY) || custom)) d += "#define GLOSSY 1\n";
@@ -544,7 +556,8 @@ std::string surface_defines(unsigned flags, const Shader* custom) {
 }
 
 std::string surface_vertex_source(const Shader* custom) {
-    std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + COLOR_FUNCS + COMMON_FS + MATTE_FUNCS +
+    std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + INSTANCE_INPUTS + COLOR_FUNCS +
+                    COMMON_FS + MATTE_FUNCS +
                     "#define POINTS_N POINTS_PER_VERTEX\n" + POINT_FUNCS;
     if (custom && !custom->vertex().empty()) s += custom->vertex() + "\n";
     return s + SURFACE_VS;
@@ -558,8 +571,8 @@ std::string surface_fragment_source(const Shader* custom) {
     return s + SURFACE_FS_BODY;
 }
 
-const char* depth_vertex_source() {
-    return DEPTH_VS;
+std::string depth_vertex_source() {
+    return std::string(INSTANCE_INPUTS) + DEPTH_VS;
 }
 const char* depth_fragment_source() {
     return DEPTH_FS;
