@@ -556,9 +556,8 @@ std::string surface_defines(unsigned flags, const Shader* custom) {
 }
 
 std::string surface_vertex_source(const Shader* custom) {
-    std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + INSTANCE_INPUTS + COLOR_FUNCS +
-                    COMMON_FS + MATTE_FUNCS +
-                    "#define POINTS_N POINTS_PER_VERTEX\n" + POINT_FUNCS;
+    std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + INSTANCE_INPUTS + COLOR_FUNCS + COMMON_FS +
+                    MATTE_FUNCS + "#define POINTS_N POINTS_PER_VERTEX\n" + POINT_FUNCS;
     if (custom && !custom->vertex().empty()) s += custom->vertex() + "\n";
     return s + SURFACE_VS;
 }
