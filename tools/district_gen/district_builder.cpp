@@ -36,9 +36,7 @@ eng::Json DistrictBuilder::on_ground(const eng::Json& p) const {
     if (p.is_array() && p.size() == 3) return p;
     auto xz = read_xz(p);
     if (!xz) return p;
-    float y =
-        static_cast<float>(eng::json_num(heights_, std::string(1, painter_->code_at(*xz)), 0.0));
-    return pos_json(ground(*xz, y));
+    return pos_json(ground(*xz, painter_->height_at(*xz)));
 }
 
 eng::Json DistrictBuilder::rect_json(const eng::Json& r, const std::string& what) {

@@ -10,9 +10,11 @@ namespace {
 
 constexpr float PI = 3.14159265f;
 
-float wrap_deg(float d) {
-    d = std::fmod(d, 360.0f);
-    return d < 0.0f ? d + 360.0f : d + 0.0f;  // + 0 turns -0 into 0
+// The catalogue point of a prop where the courier uses it, by marker name.
+const char* use_point(const std::string& marker) {
+    if (marker == "MARK_charger") return "charger";
+    if (marker == "INT_bench") return "seat";
+    return nullptr;
 }
 
 // Yaw that turns a model's +x axis along d (parapets and barriers run along x).
@@ -41,19 +43,23 @@ StreetDressing::StreetDressing(const eng::Json& plan, const ModelCatalogue& mode
     parapets(plan);
 }
 
-void StreetDressing::add(const std::string& asset, const std::string& group, glm::vec2 p,
-                         float yaw) {
-    auto model = models_.find(asset, group);
+std::optional<ModelCatalogue::Model> StreetDressing::add(const std::string& asset,
+                                                         const std::string& group, glm::vec2 p,
+                                                         float yaw) {
+    auto model = models_.find(asset, group.empty() ? "prop" : group);
     if (!model) {
         report_.fault("plan.json: the model catalogue has no asset «" + asset + "»");
-        return;
+        return model;
     }
+    // Without a group of its own a prop takes the one its model is made for.
+    std::string g = !group.empty() ? group : !model->group.empty() ? model->group : "prop";
     instances_.push_back({{"gltf", model->path},
-                          {"pos", pos_json(ground(p))},
+                          {"pos", pos_json(ground(p, painter_.height_at(p)))},
                           {"yaw", round2(wrap_deg(yaw))},
-                          {"group", group},
+                          {"group", g},
                           {"asset", asset}});
     placed_.push_back(p);
+    return model;
 }
 
 bool StreetDressing::clear_at(glm::vec2 p, float radius) const {
@@ -81,13 +87,17 @@ void StreetDressing::listed_props(const eng::Json& plan) {
             continue;
         }
         float yaw = static_cast<float>(eng::json_num(p, "yaw"));
-        add(asset, eng::json_str(p, "group", "prop"), *at, yaw);
-        if (p.contains("marker")) {
-            // A bench's marker yaw points at its backrest: the courier sits
-            // turned by yaw + 180, looking where the bench looks.
-            eng::Json m = {{"name", eng::json_str(p, "marker")}, {"pos", pos_json(ground(*at))}};
-            if (eng::json_str(p, "marker") == "INT_bench")
-                m["yaw"] = round2(wrap_deg(yaw + 180.0f));
+        auto model = add(asset, eng::json_str(p, "group"), *at, yaw);
+        if (model && p.contains("marker")) {
+            // The marker goes where the model is used (a charger's plug, a
+            // bench's seat); a bench's marker yaw points at its backrest: the
+            // courier sits turned by yaw + 180, looking where the bench looks.
+            const std::string name = eng::json_str(p, "marker");
+            const char* point = use_point(name);
+            const ModelCatalogue::Point* use = point ? model->point(point) : nullptr;
+            glm::vec2 q = use ? *at + turn(use->pos, yaw) : *at;
+            eng::Json m = {{"name", name}, {"pos", pos_json(ground(q, painter_.height_at(q)))}};
+            if (name == "INT_bench") m["yaw"] = round2(wrap_deg(yaw + 180.0f));
             markers_.push_back(std::move(m));
         }
     }
