@@ -13,6 +13,7 @@ DistrictBuilder::DistrictBuilder(const Description& d, const ModelCatalogue& mod
         for (const auto& c : *cs)
             if (auto r = read_rect(c.value("rect", eng::Json()))) painter_->paint_zebra(*r);
     buildings_ = std::make_unique<Buildings>(d.plan, models, *painter_, report);
+    ground_ = std::make_unique<GroundModel>(d.plan, *painter_);
     build_layout(d);
     // The furniture keeps clear of every point where the courier stops.
     std::vector<glm::vec2> stops;

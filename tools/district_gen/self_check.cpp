@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "ground_probe.h"
+
 namespace district_gen {
 
 namespace {
@@ -32,7 +34,8 @@ std::string where(const glm::vec3& p) {
 }  // namespace
 
 SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const eng::Json& orders,
-                     const std::vector<Rect>& footprints, Report& report)
+                     const std::vector<Rect>& footprints, const eng::meshgen::Model& ground,
+                     Report& report)
     : layout_(layout),
       population_(population),
       orders_(orders),
@@ -54,7 +57,7 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     markers();
     cooks();
     obstructions(footprints);
-    ground_contact();
+    ground_contact(ground);
     quests();
     roadblocks();
     garage_dropoff();
@@ -174,7 +177,7 @@ void SelfCheck::obstructions(const std::vector<Rect>& footprints) {
     }
 }
 
-void SelfCheck::ground_contact() {
+void SelfCheck::ground_contact(const eng::meshgen::Model& ground) {
     std::vector<Target> points = targets_;
     for (const char* name :
          {"MARK_shop_garage", "MARK_shop_kiosk", "MARK_shop_cafe", "MARK_charger", "INT_bench"})
@@ -183,11 +186,22 @@ void SelfCheck::ground_contact() {
     if (population_.contains("mentor"))
         points.push_back(
             {"the mentor", vec_of(population_["mentor"].value("pos", eng::Json())), false});
+    // The grid's heights, and what the model draws and the courier stands on.
+    const GroundProbe drawn(ground, false), solid(ground, true);
     for (const Target& t : points) {
         float g = grid_.ground_height(t.pos);
         if (std::fabs(t.pos.y - g) > GROUND_TOLERANCE_M)
             report_.fault(t.what + " at " + where(t.pos) + " is " + std::to_string(t.pos.y - g) +
                           " m off the ground under it");
+        for (const GroundProbe* probe : {&drawn, &solid}) {
+            const char* which = probe == &drawn ? "drawn ground" : "ground's collision";
+            auto y = probe->nearest_surface(t.pos);
+            if (!y)
+                report_.fault(t.what + " at " + where(t.pos) + " has no " + which + " under it");
+            else if (std::fabs(t.pos.y - *y) > GROUND_TOLERANCE_M)
+                report_.fault(t.what + " at " + where(t.pos) + " is " +
+                              std::to_string(t.pos.y - *y) + " m off the " + which + " under it");
+        }
         char c = grid_.surface_at(t.pos);
         if (game::Nav::weight(game::NavMode::Foot, c) < 0.0f)
             report_.fault(t.what + " at " + where(t.pos) + " stands on ground \"" +
