@@ -1,0 +1,12 @@
+#pragma once
+// A soft round shadow under a character or vehicle: a flat quad facing up,
+// with one shared material and one small radial-gradient picture for all.
+#include "engine/scene/mesh_instance3d.h"
+
+namespace eng {
+
+// Adds a blob of `radius` metres 0.04 m above `parent`'s origin, casting no
+// shadow, and returns it (scale it to stretch the blob).
+MeshInstance3D* add_blob_shadow(Node3D& parent, float radius);
+
+}  // namespace eng
