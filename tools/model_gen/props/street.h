@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/meshgen/model.h"
+#include "tools/model_gen/catalog.h"
+
+namespace model_gen {
+
+struct PropMaker {
+    std::string id;
+    std::function<eng::meshgen::Model()> make;
+    std::vector<std::pair<std::string, Spot>> points{};
+};
+
+// Street furniture and road works (the level's small props).
+std::vector<PropMaker> street_props();
+// Trees and bushes.
+std::vector<PropMaker> greenery();
+// Lamps, traffic lights, the fountain, parapets, bridge pieces, stairs.
+std::vector<PropMaker> street_structures();
+
+}  // namespace model_gen
