@@ -70,16 +70,23 @@ vec3 point_light_sum(vec3 p, vec3 n) {
 }
 )";
 
-// Instances carry their model matrix as three rows, and two factors: the
-// alpha multiplier and the dithered fade-out.
-const char* const SURFACE_VS = R"(
+// Instances carry their model matrix as three rows (and, for colour
+// passes, two factors: the alpha multiplier and the dithered fade-out).
+const char* const INSTANCE_INPUTS = R"(
 layout(location = 0) in vec3 a_pos;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec4 a_row0;
 layout(location = 5) in vec4 a_row1;
 layout(location = 6) in vec4 a_row2;
+vec3 instance_point(vec3 p) {
+    vec4 h = vec4(p, 1.0);
+    return vec3(dot(a_row0, h), dot(a_row1, h), dot(a_row2, h));
+}
+)";
+
+const char* const SURFACE_VS = R"(
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
 layout(location = 7) in vec4 a_inst;
 
 out vec3 v_world;
@@ -107,8 +114,7 @@ void main() {
 #ifdef USER_VERTEX
     user_vertex(pos, nrm);
 #endif
-    vec4 p = vec4(pos, 1.0);
-    v_world = vec3(dot(a_row0, p), dot(a_row1, p), dot(a_row2, p));
+    v_world = instance_point(pos);
     // Normals go through the cofactor matrix, which stays right under
     // non-uniform scale without an inverse per vertex.
     vec3 c0 = vec3(a_row0.x, a_row1.x, a_row2.x);
@@ -346,14 +352,9 @@ vec3 finish_color(vec3 c, float depth) {
 )";
 
 const char* const DEPTH_VS = R"(
-layout(location = 0) in vec3 a_pos;
-layout(location = 4) in vec4 a_row0;
-layout(location = 5) in vec4 a_row1;
-layout(location = 6) in vec4 a_row2;
 uniform mat4 u_light_view_proj;
 void main() {
-    vec4 p = vec4(a_pos, 1.0);
-    gl_Position = u_light_view_proj * vec4(dot(a_row0, p), dot(a_row1, p), dot(a_row2, p), 1.0);
+    gl_Position = u_light_view_proj * vec4(instance_point(a_pos), 1.0);
 }
 )";
 
@@ -478,7 +479,7 @@ std::string surface_defines(unsigned flags, const Shader* custom) {
 }
 
 std::string surface_vertex_source(const Shader* custom) {
-    std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + COLOR_FUNCS +
+    std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + INSTANCE_INPUTS + COLOR_FUNCS +
                     "#define POINTS_N POINTS_PER_VERTEX\n" + POINT_FUNCS;
     if (custom && !custom->vertex().empty()) s += custom->vertex() + "\n";
     return s + SURFACE_VS;
@@ -492,8 +493,8 @@ std::string surface_fragment_source(const Shader* custom) {
     return s + SURFACE_FS_BODY;
 }
 
-const char* depth_vertex_source() {
-    return DEPTH_VS;
+std::string depth_vertex_source() {
+    return std::string(INSTANCE_INPUTS) + DEPTH_VS;
 }
 const char* depth_fragment_source() {
     return DEPTH_FS;

@@ -35,7 +35,7 @@ std::string frame_defines(unsigned flags);
 std::string surface_defines(unsigned flags, const Shader* custom);
 std::string surface_vertex_source(const Shader* custom);
 std::string surface_fragment_source(const Shader* custom);
-const char* depth_vertex_source();
+std::string depth_vertex_source();
 const char* depth_fragment_source();
 const char* sky_vertex_source();
 // Draws a smaller 3D picture over the whole target (render scale).

@@ -20,6 +20,7 @@
 #include "engine/scene/mesh_instance3d.h"
 #include "engine/scene/omni_light3d.h"
 #include "engine/scene/world3d.h"
+#include "offscreen_scene.h"
 
 using namespace eng;
 
@@ -29,6 +30,7 @@ struct EsContext {
     SDL_Window* window = nullptr;
     SDL_GLContext gl = nullptr;
     EsContext() {
+        test::keep_gl_driver_loaded();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
