@@ -180,9 +180,15 @@ TEST_F(Sunlit, NoShadowWithoutCastingOrOnTheLowEndPath) {
     EXPECT_NEAR(shade0, sun0, sun0 * 0.1f);
 }
 
-TEST_F(Render, PointLightsLightOnlyTheirSurroundings) {
+// Per pixel at quality 2, per vertex of a finely cut ground below that.
+class PointLights : public Render, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PointLights, LightOnlyTheirSurroundings) {
+    RenderSettings rs;
+    rs.quality = GetParam();
+    renderer_->set_settings(rs);
     world_->world().environment.ambient_energy = 0.0f;
-    world_->add<MeshInstance3D>("Ground", make_plane({80, 80}, flat({0.8f, 0.8f, 0.8f})));
+    world_->add<MeshInstance3D>("Ground", make_plane({80, 80}, flat({0.8f, 0.8f, 0.8f}), 79));
     // A street of lamps; each lights the ground under it.
     for (int i = 0; i < 40; ++i) {
         auto* l = world_->add<OmniLight3D>("Lamp");
@@ -204,6 +210,8 @@ TEST_F(Render, PointLightsLightOnlyTheirSurroundings) {
     EXPECT_GT(test::mean_rgb(img, int(street.x), int(street.y), 1).r, 40);
     EXPECT_EQ(renderer_->stats().point_lights, 41);
 }
+
+INSTANTIATE_TEST_SUITE_P(Quality, PointLights, ::testing::Values(0, 1, 2));
 
 TEST_F(Render, RepeatedMeshesShareOneInstancedDraw) {
     auto mesh = make_box(glm::vec3(0.3f), glowing({0, 1, 0}));
