@@ -32,8 +32,8 @@ void user_fragment(inout SurfaceData s) {
 // surface for depth. Walls and undersides hold no snow at all; the city's
 // models are faceted (each face has vertices of its own with the face's
 // normal, and levels turn models about the vertical only), so such a face
-// is folded into a point and never reaches the pixel stage, which halves
-// the cost of a snowy frame.
+// is folded into a point and never reaches the pixel stage: the pass then
+// costs pixels only where snow can lie.
 const char* const SNOW_VERTEX = R"(
 void user_vertex(inout vec3 position, inout vec3 normal) {
     if (normal.y < 0.45) {
