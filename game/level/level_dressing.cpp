@@ -55,15 +55,22 @@ eng::Label3D* add_label(eng::Node& parent, const std::string& name, const std::s
     return static_cast<eng::Label3D*>(parent.add_child(std::move(label)));
 }
 
+// Light cream letters with a dark outline read on any wall by day and night.
+eng::LabelStyle label_style(int font_size, float pixel_size, int outline, const char* outline_hex) {
+    eng::LabelStyle style;
+    style.font_size = font_size;
+    style.pixel_size = pixel_size;
+    style.outline_size = outline;
+    style.color = eng::color_from_hex("#fbf3e2");
+    style.outline_color = eng::color_from_hex(outline_hex);
+    return style;
+}
+
 }  // namespace
 
 void Level::add_plates(const eng::Json& doors) {
     if (!doors.is_array()) return;
-    eng::LabelStyle style;
-    style.pixel_size = PLATE_PIXEL;
-    style.outline_size = PLATE_OUTLINE;
-    style.color = eng::color_from_hex("#fbf3e2");
-    style.outline_color = eng::color_from_hex("#2f2a33");
+    eng::LabelStyle style = label_style(PLATE_FONT, PLATE_PIXEL, PLATE_OUTLINE, "#2f2a33");
     for (const eng::Json& door : doors) {
         auto pos = door.is_object() ? json_vec3(door, "plate") : std::nullopt;
         if (!pos) continue;
@@ -77,11 +84,7 @@ void Level::add_plates(const eng::Json& doors) {
 
 void Level::add_bignums(const eng::Json& list) {
     if (!list.is_array()) return;
-    eng::LabelStyle style;
-    style.font_size = BIGNUM_FONT;
-    style.outline_size = BIGNUM_OUTLINE;
-    style.color = eng::color_from_hex("#fbf3e2");
-    style.outline_color = eng::color_from_hex("#2f6f8f");
+    eng::LabelStyle style = label_style(BIGNUM_FONT, BIGNUM_PIXEL, BIGNUM_OUTLINE, "#2f6f8f");
     for (const eng::Json& rec : list) {
         auto pos = rec.is_object() ? json_vec3(rec, "pos") : std::nullopt;
         if (!pos) continue;
