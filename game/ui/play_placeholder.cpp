@@ -28,7 +28,8 @@ void PlayPlaceholder::ready() {
         refused_ ? refusal
                  : text_format("Район загружен: %zu ресторанов, %zu дверей.",
                                g.level.orders.restaurants.size(), g.level.orders.doors.size());
-    UiKit::label(col, text, 24, UiKit::INK, true)->set_custom_minimum_size({760, 0});
+    UiKit::label(col, text, 24, UiKit::INK, true, eng::HAlign::Center)
+        ->set_custom_minimum_size({760, 0});
     eng::CenterContainer* centre = col->add<eng::CenterContainer>();
     UiKit::button(centre, "В меню", [] { MainScene::back_to_menu(); })->grab_focus();
 }

@@ -103,6 +103,7 @@ void TitleMenu::link_focus() {
 }
 
 void TitleMenu::ready() {
+    if (layer()) window_ = layer()->size();
     start_entry();
     lay_out();
     // The first button takes the focus once the first frame is laid out.
@@ -131,8 +132,13 @@ void TitleMenu::process(double delta) {
     lay_out();
 }
 
+void TitleMenu::window_resized(glm::vec2 layer_size) {
+    window_ = layer_size;
+    lay_out();
+}
+
 void TitleMenu::lay_out() {
-    glm::vec2 o = content_offset(size());
+    glm::vec2 o = content_offset(window_);
     bg_->set_time(t_);
     motes_->set_time(t_);
     float t = float(t_);

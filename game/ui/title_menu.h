@@ -45,6 +45,7 @@ class TitleMenu : public eng::Control {
 
     void ready() override;
     void process(double delta) override;
+    void window_resized(glm::vec2 layer_size) override;
 
   private:
     void build_buttons();
@@ -65,6 +66,7 @@ class TitleMenu : public eng::Control {
     eng::PanelContainer* pill_ = nullptr;
     std::vector<MenuButton*> buttons_;
     MenuOverlay* modal_ = nullptr;
+    glm::vec2 window_{0.0f};  // the layer's size, which the layout follows
     float intro_ = 0.0f;
     bool has_save_ = false;
     double t_ = 0.0;
