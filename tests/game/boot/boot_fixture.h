@@ -1,7 +1,8 @@
 #pragma once
 // A run of the game without a window: a private user folder, the fixture
-// districts as the data folder, a fresh Game, and a scene tree with the
-// interface and the sound's ticker under its root, as main sets them up.
+// districts as the data folder (unless a test wants the built assets), a
+// fresh Game, and a scene tree with the interface and the sound's ticker
+// under its root, as main sets them up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +23,7 @@ class BootFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         old_data_ = eng::data_dir();
-        eng::set_data_dir(HOP_FIXTURES_DIR "/districts");
+        if (fixture_data) eng::set_data_dir(HOP_FIXTURES_DIR "/districts");
         game::Game::get() = game::Game();
         eng::UiSystem::bind_default_actions();
         ui = tree.root()->add<eng::UiSystem>();
@@ -64,6 +65,8 @@ class BootFixture : public ::testing::Test {
     }
     game::Game& g() const { return game::Game::get(); }
 
+    // Cleared by tests that draw with the real fonts and districts.
+    bool fixture_data = true;
     game_test::TempUserDir dir;
     eng::SceneTree tree;
     eng::UiSystem* ui = nullptr;

@@ -7,13 +7,9 @@
 #include <cstdlib>
 
 #include "engine/app/app.h"
-#include "engine/core/scene_tree.h"
-#include "engine/ui/ui_system.h"
-#include "game/core/game.h"
-#include "game/core/main_scene.h"
 #include "game/ui/title_menu.h"
 #include "game/ui/ui_kit.h"
-#include "tests/game/core/temp_dirs.h"
+#include "tests/game/boot/boot_fixture.h"
 
 namespace {
 
@@ -27,7 +23,7 @@ float brightness(eng::Rgba8 a) {
     return (float(a.r) + float(a.g) + float(a.b)) / (3.0f * 255.0f);
 }
 
-class Screens : public ::testing::Test {
+class Screens : public boot_test::BootFixture {
   protected:
     static void SetUpTestSuite() {
         app = new eng::App();
@@ -40,47 +36,26 @@ class Screens : public ::testing::Test {
 
     void SetUp() override {
         if (!ok) GTEST_SKIP() << "no offscreen GL here";
-        game::Game::get() = game::Game();
-        eng::UiSystem::bind_default_actions();
-        ui = tree.root()->add<eng::UiSystem>();
+        fixture_data = false;
+        BootFixture::SetUp();
         ui->set_viewport_size(glm::vec2(app->drawable_size()));
     }
-    void TearDown() override { game::Game::get() = game::Game(); }
 
-    void boot(std::vector<std::string> args) {
-        game::Game::get().startup(std::move(args));
-        game::MainScene::install(tree);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            tree.frame(1.0 / 60.0);
-    }
-    game::MainScene* main_scene() const {
-        return dynamic_cast<game::MainScene*>(tree.current_scene());
-    }
-    // Draws the frame as main does and reads it back, top row first.
+    // Draws the frame as main does and reads it back.
     eng::Image shot(const char* name) {
-        glm::ivec2 size = app->drawable_size();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(UiKit::SKY.r, UiKit::SKY.g, UiKit::SKY.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        ui->draw(size);
-        eng::Image raw(size.x, size.y), img(size.x, size.y);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-        for (int y = 0; y < size.y; ++y)
-            for (int x = 0; x < size.x; ++x)
-                img.set_pixel(x, y, raw.pixel(x, size.y - 1 - y));
-        if (const char* out = std::getenv("HOP_SHOT_DIR"))
-            img.save_png(std::filesystem::path(out) / (std::string(name) + ".png"));
-        return img;
+        ui->draw(app->drawable_size());
+        const char* out = std::getenv("HOP_SHOT_DIR");
+        std::filesystem::path file =
+            (out ? std::filesystem::path(out) : dir.root()) / (std::string(name) + ".png");
+        EXPECT_TRUE(app->save_screenshot(file));
+        return eng::Image::load(file).value_or(eng::Image(1280, 720));
     }
 
     static eng::App* app;
     static bool ok;
-    game_test::TempUserDir dir;
-    eng::SceneTree tree;
-    eng::UiSystem* ui = nullptr;
 };
 
 eng::App* Screens::app = nullptr;
@@ -121,9 +96,7 @@ TEST_F(Screens, MenuThenLoadingCardThenTheDistrict) {
 }
 
 TEST_F(Screens, OverlaysDimTheMenu) {
-    eng::Json save = game::new_state();
-    save["day"] = 7;
-    ASSERT_TRUE(game::SaveFile().write(save));
+    write_save(7);
     boot({});
     frames(90);
     eng::Image before = shot("menu_saved");
