@@ -2,6 +2,7 @@
 // does with and without a save, focus, layout and the entry animation.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/ui/h_slider.h"
 #include "menu_fixture.h"
 
@@ -97,6 +98,30 @@ TEST_F(TitleMenuTest, ContinueStartsPlayWithTheSavedGame) {
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(game::Game::get().has_save());
     EXPECT_EQ(game::Game::get().get_int({"day"}), 4);
+}
+
+TEST_F(TitleMenuTest, PointerHoverFocusesAndAClickOnTheTextStillPresses) {
+    start_game();
+    open_menu();
+    frames(90);
+    game::MenuButton* settings = button("Настройки");
+    // Over the title's letters, where the labels and the row lie on top.
+    glm::vec2 at = settings->layer_transform().apply({120.0f, 43.0f});
+    auto pointer = [&](eng::InputEvent::Kind kind, bool down) {
+        eng::InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        e.pressed = down;
+        e.button = SDL_BUTTON_LEFT;
+        eng::Input::get().dispatch(e);
+    };
+    pointer(eng::InputEvent::Kind::MouseMotion, false);
+    EXPECT_TRUE(settings->has_focus());
+    pointer(eng::InputEvent::Kind::MouseButton, true);
+    frames(10);
+    EXPECT_NEAR(settings->scale().x, game::MenuButton::HELD_SCALE, 1e-3f);
+    pointer(eng::InputEvent::Kind::MouseButton, false);
+    EXPECT_NE(menu->modal(), nullptr);
 }
 
 TEST_F(TitleMenuTest, FocusWrapsAtBothEndsOfTheColumn) {
