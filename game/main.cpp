@@ -5,10 +5,12 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/app/app.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/ui/ui_system.h"
@@ -83,6 +85,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     game::init_folders();
+    // The engine's fallback data folder is relative to the working folder;
+    // the build knows where it put the game's data, so the program finds it
+    // from wherever it is started. HOP_DATA_DIR still wins.
+    if (const char* env = std::getenv("HOP_DATA_DIR"); !env || !*env)
+        eng::set_data_dir(HOP_DEFAULT_ASSETS);
     eng::AppConfig cfg;
     configure_app(flags, cfg);
     eng::App app;
