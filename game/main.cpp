@@ -85,11 +85,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     game::init_folders();
-    // The engine's fallback data folder is relative to the working folder;
-    // the build knows where it put the game's data, so the program finds it
-    // from wherever it is started. HOP_DATA_DIR still wins.
-    if (const char* env = std::getenv("HOP_DATA_DIR"); !env || !*env)
-        eng::set_data_dir(HOP_DEFAULT_ASSETS);
     eng::AppConfig cfg;
     configure_app(flags, cfg);
     eng::App app;
