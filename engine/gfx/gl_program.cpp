@@ -8,21 +8,35 @@
 
 namespace eng {
 
-std::string_view glsl_preamble() {
+namespace {
 #ifdef __EMSCRIPTEN__
-    // ES fragment shaders have no default precision for most sampler types;
-    // naming every one keeps a new uniform type from breaking the web build.
-    return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-           "precision highp sampler2D;\nprecision highp sampler3D;\n"
-           "precision highp samplerCube;\nprecision highp sampler2DArray;\n"
-           "precision highp sampler2DShadow;\nprecision highp samplerCubeShadow;\n"
-           "precision highp sampler2DArrayShadow;\n"
-           "precision highp isampler2D;\nprecision highp usampler2D;\n"
-           "precision highp isampler3D;\nprecision highp usampler3D;\n"
-           "precision highp isampler2DArray;\nprecision highp usampler2DArray;\n";
+GlslTarget g_target = GlslTarget::Es300;
 #else
-    return "#version 330 core\n";
+GlslTarget g_target = GlslTarget::Core330;
 #endif
+}  // namespace
+
+std::string_view glsl_preamble() {
+    if (g_target == GlslTarget::Es300)
+        // ES fragment shaders have no default precision for most sampler
+        // types; naming every one keeps a new uniform type from breaking the
+        // web build.
+        return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+               "precision highp sampler2D;\nprecision highp sampler3D;\n"
+               "precision highp samplerCube;\nprecision highp sampler2DArray;\n"
+               "precision highp sampler2DShadow;\nprecision highp samplerCubeShadow;\n"
+               "precision highp sampler2DArrayShadow;\n"
+               "precision highp isampler2D;\nprecision highp usampler2D;\n"
+               "precision highp isampler3D;\nprecision highp usampler3D;\n"
+               "precision highp isampler2DArray;\nprecision highp usampler2DArray;\n";
+    return "#version 330 core\n";
+}
+
+GlslTarget glsl_target() {
+    return g_target;
+}
+void set_glsl_target(GlslTarget t) {
+    g_target = t;
 }
 
 namespace {

@@ -10,9 +10,16 @@
 
 namespace eng {
 
+enum class GlslTarget { Core330, Es300 };
+
 // The preamble the current target needs: "#version 330 core" or
 // "#version 300 es" with default precisions.
 std::string_view glsl_preamble();
+// The target is GLSL ES 3.00 on the web and 3.30 core elsewhere; a desktop
+// test on a GLES context switches it to check that every shader also
+// compiles as ES.
+GlslTarget glsl_target();
+void set_glsl_target(GlslTarget t);
 
 class GlProgram {
   public:

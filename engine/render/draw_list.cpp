@@ -21,6 +21,8 @@ void DrawLists::clear() {
 
 namespace {
 
+constexpr float GROUND_EXTENT = 40.0f;
+
 InstanceData instance_of(const GeometryInstance3D& g, float alpha, float fade) {
     const Transform3D& t = g.global_transform();
     InstanceData d;
@@ -31,18 +33,13 @@ InstanceData instance_of(const GeometryInstance3D& g, float alpha, float fade) {
     return d;
 }
 
-const void* program_of(const Material* m) {
-    auto* sm = dynamic_cast<const ShaderMaterial*>(m);
-    return sm ? sm->shader.get() : nullptr;
-}
-
 DrawItem item_for(const GeometryInstance3D& g, unsigned surface, const Material* m, float depth,
                   const InstanceData& inst, unsigned flags) {
     DrawItem it;
     it.geometry = &g;
     it.surface = surface;
     it.material = m;
-    it.program = program_of(m);
+    it.program = m->custom_shader();
     it.priority = m->render_priority;
     it.flags = flags;
     it.depth = depth;
@@ -83,7 +80,15 @@ void add_colour_items(const GeometryInstance3D& g, float depth, float fade, Draw
     }
 }
 
+// Wide flat ground (a district's ground plate, a water plane) has nothing
+// below it to shade, and would fill the whole shadow map.
+bool is_ground(const Aabb& box) {
+    glm::vec3 s = box.size();
+    return s.y < 0.5f && std::max(s.x, s.z) > GROUND_EXTENT;
+}
+
 void add_casters(const GeometryInstance3D& g, const ViewSetup& view, DrawLists& out) {
+    if (is_ground(g.world_aabb())) return;
     const Mesh& mesh = *g.mesh();
     bool any_opaque = false;
     for (unsigned s = 0; s < mesh.surface_count(); ++s) {
@@ -109,6 +114,7 @@ void add_casters(const GeometryInstance3D& g, const ViewSetup& view, DrawLists& 
 
 bool batch_order(const DrawItem& a, const DrawItem& b) {
     if (a.priority != b.priority) return a.priority < b.priority;
+    if (a.late != b.late) return b.late;
     if (a.program != b.program) return a.program < b.program;
     if (a.flags != b.flags) return a.flags < b.flags;
     if (a.material != b.material) return a.material < b.material;
@@ -138,7 +144,13 @@ void gather_draws(const RenderWorld& world, const ViewSetup& view, DrawLists& ou
         if (view.cascades && g->cast_shadow()) add_casters(*g, view, out);
         if (!view.frustum.intersects(box)) continue;
         if (view.occlusion && view.occlusion->hides(box)) continue;
+        size_t first = out.opaque.size();
         add_colour_items(*g, glm::dot(c - view.position, view.forward), fade, out);
+        // Ground and other huge surfaces go after everything standing on
+        // them: the pixels those hide are then never shaded.
+        if (glm::length(box.size()) > GROUND_EXTENT)
+            for (size_t i = first; i < out.opaque.size(); ++i)
+                out.opaque[i].late = true;
     }
     std::sort(out.opaque.begin(), out.opaque.end(), batch_order);
     std::sort(out.overlay.begin(), out.overlay.end(), batch_order);

@@ -31,6 +31,7 @@ struct DrawItem {
     int priority = 0;
     unsigned flags = 0;  // SurfaceFlags decided per item (fade, blend)
     float depth = 0.0f;  // distance along the view axis
+    bool late = false;   // drawn after the other opaque surfaces
     InstanceData instance{};
 };
 

@@ -18,11 +18,11 @@ struct FrameBlock {
     glm::vec4 camera_dir;  // forward
     glm::vec4 ambient;     // linear colour × energy
     glm::vec4 fog;         // linear colour, w: density (0: no fog)
-    glm::vec4 post;        // exposure, white, tone mapping (0 linear, 1 filmic, 2 aces), adjust on
+    glm::vec4 post;        // exposure, filmic white scale
     glm::vec4 adjust;      // brightness, contrast, saturation, fog sky affect
     glm::vec4 dir_color[MAX_DIRECTIONAL_LIGHTS];  // linear × energy, w: 1 when it casts the shadow
     glm::vec4 dir_dir[MAX_DIRECTIONAL_LIGHTS];    // direction travelled, w: 1 when in the sky
-    glm::vec4 counts;  // directional lights, cascades, shadow texel (uv), shadow max distance
+    glm::vec4 counts;  // directional lights, cascades, shadow texel (u), shadow max distance
     glm::vec4 grid;    // light grid origin x, origin z, cell size, cells per side
     glm::mat4 shadow_matrix[MAX_CASCADES];
     glm::vec4 shadow_bias[MAX_CASCADES];  // depth bias, normal offset (m), cascade end distance
@@ -35,7 +35,7 @@ struct FrameBlock {
 
 struct LightsBlock {
     glm::vec4 pos_range[MAX_POINT_LIGHTS];
-    glm::vec4 color[MAX_POINT_LIGHTS];  // linear × energy, w: attenuation exponent
+    glm::vec4 color[MAX_POINT_LIGHTS];  // linear × energy
 };
 
 }  // namespace eng

@@ -11,10 +11,10 @@ void LightGrid::build(std::vector<PointLightInfo> lights, glm::vec3 center, floa
         glm::vec3 da = a.position - center, db = b.position - center;
         return glm::dot(da, da) < glm::dot(db, db);
     };
-    if (lights.size() > static_cast<size_t>(MAX_POINT_LIGHTS)) {
-        std::nth_element(lights.begin(), lights.begin() + MAX_POINT_LIGHTS, lights.end(),
-                         near_first);
-        lights.resize(MAX_POINT_LIGHTS);
+    constexpr size_t usable = MAX_POINT_LIGHTS - 1;
+    if (lights.size() > usable) {
+        std::nth_element(lights.begin(), lights.begin() + usable, lights.end(), near_first);
+        lights.resize(usable);
     }
     count_ = static_cast<int>(lights.size());
     // Snap the grid to whole cells so that cells do not swim as the camera moves.
@@ -24,11 +24,13 @@ void LightGrid::build(std::vector<PointLightInfo> lights, glm::vec3 center, floa
     params_ = {ox, oz, cell_size, static_cast<float>(CELLS)};
 
     std::fill(cells_.begin(), cells_.end(), 0);
+    block_.pos_range[0] = glm::vec4(0.0f, -1e6f, 0.0f, 1.0f);
+    block_.color[0] = glm::vec4(0.0f);
     std::vector<float> scores(cells_.size(), 0.0f);
     for (int li = 0; li < count_; ++li) {
         const PointLightInfo& l = lights[static_cast<size_t>(li)];
-        block_.pos_range[li] = glm::vec4(l.position, std::max(l.range, 0.01f));
-        block_.color[li] = glm::vec4(l.color, l.attenuation);
+        block_.pos_range[li + 1] = glm::vec4(l.position, std::max(l.range, 0.01f));
+        block_.color[li + 1] = glm::vec4(l.color, 0.0f);
         float strength = glm::dot(l.color, glm::vec3(0.3f, 0.59f, 0.11f));
         if (strength <= 0.0f || l.range <= 0.0f) continue;
         int i0 = static_cast<int>(std::floor((l.position.x - l.range - ox) / cell_size));

@@ -16,7 +16,6 @@ struct PointLightInfo {
     glm::vec3 position{0.0f};
     float range = 5.0f;
     glm::vec3 color{1.0f};  // linear × energy
-    float attenuation = 1.0f;
 };
 
 class LightGrid {
@@ -24,12 +23,13 @@ class LightGrid {
     static constexpr int CELLS = LIGHT_GRID_CELLS;
     static constexpr int PER_CELL = 4;
 
-    // Keeps the MAX_POINT_LIGHTS lights nearest to `center` and fills the
-    // cells of a grid centred there.
+    // Keeps the lights nearest to `center` (MAX_POINT_LIGHTS - 1 of them:
+    // slot 0 is a dark light that empty cell entries point to) and fills
+    // the cells of a grid centred there.
     void build(std::vector<PointLightInfo> lights, glm::vec3 center, float cell_size);
 
     const LightsBlock& block() const { return block_; }
-    // CELLS × CELLS entries of PER_CELL light numbers (1-based, 0 = none).
+    // CELLS × CELLS entries of PER_CELL light slots (0 = none).
     const std::vector<uint8_t>& cells() const { return cells_; }
     // Origin x, origin z, cell size, cells per side.
     glm::vec4 params() const { return params_; }

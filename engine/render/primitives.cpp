@@ -143,10 +143,23 @@ std::shared_ptr<Mesh> make_disc(float radius, float thickness, int segments,
     return b.finish("disc", std::move(material));
 }
 
-std::shared_ptr<Mesh> make_plane(glm::vec2 size, std::shared_ptr<Material> material) {
-    glm::vec2 h = size * 0.5f;
+std::shared_ptr<Mesh> make_plane(glm::vec2 size, std::shared_ptr<Material> material,
+                                 int subdivisions) {
+    int n = std::max(subdivisions, 0) + 1;
     Builder b;
-    b.quad({-h.x, 0, h.y}, {h.x, 0, h.y}, {h.x, 0, -h.y}, {-h.x, 0, -h.y}, {0, 1, 0});
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            float u0 = static_cast<float>(i) / n, u1 = static_cast<float>(i + 1) / n;
+            float v0 = static_cast<float>(j) / n, v1 = static_cast<float>(j + 1) / n;
+            glm::vec3 a((u0 - 0.5f) * size.x, 0, (v1 - 0.5f) * size.y);
+            glm::vec3 c((u1 - 0.5f) * size.x, 0, (v0 - 0.5f) * size.y);
+            uint32_t base = static_cast<uint32_t>(b.v.size());
+            b.add(a, {0, 1, 0}, {u0, v1});
+            b.add({c.x, 0, a.z}, {0, 1, 0}, {u1, v1});
+            b.add(c, {0, 1, 0}, {u1, v0});
+            b.add({a.x, 0, c.z}, {0, 1, 0}, {u0, v0});
+            b.idx.insert(b.idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
     return b.finish("plane", std::move(material));
 }
 

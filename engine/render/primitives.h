@@ -20,8 +20,10 @@ std::shared_ptr<Mesh> make_cone(float bottom_radius, float height, int sides,
 // A flat disc `thickness` thick (0: a single upward face) of `segments` sides.
 std::shared_ptr<Mesh> make_disc(float radius, float thickness, int segments,
                                 std::shared_ptr<Material> material = nullptr);
-// An upward-facing rectangle in the xz plane, uv 0..1 over it.
-std::shared_ptr<Mesh> make_plane(glm::vec2 size, std::shared_ptr<Material> material = nullptr);
+// An upward-facing rectangle in the xz plane, uv 0..1 over it, cut into
+// `subdivisions` + 1 strips each way (ground lit per vertex needs them).
+std::shared_ptr<Mesh> make_plane(glm::vec2 size, std::shared_ptr<Material> material = nullptr,
+                                 int subdivisions = 0);
 // A rectangle in the xy plane facing +z.
 std::shared_ptr<Mesh> make_quad(glm::vec2 size, std::shared_ptr<Material> material = nullptr);
 

@@ -46,12 +46,25 @@ const GlProgram* ProgramCache::depth() {
     return depth_->valid() ? depth_.get() : nullptr;
 }
 
-const GlProgram* ProgramCache::sky() {
-    if (!sky_) {
-        sky_ = std::make_unique<GlProgram>();
-        if (sky_->build("sky", sky_vertex_source(), sky_fragment_source())) bind_common(*sky_);
+const GlProgram* ProgramCache::upscale() {
+    if (!upscale_) {
+        upscale_ = std::make_unique<GlProgram>();
+        if (upscale_->build("upscale", upscale_vertex_source(), upscale_fragment_source())) {
+            upscale_->use();
+            glUniform1i(upscale_->uniform("u_image"), 0);
+        }
     }
-    return sky_->valid() ? sky_.get() : nullptr;
+    return upscale_->valid() ? upscale_.get() : nullptr;
+}
+
+const GlProgram* ProgramCache::sky(unsigned frame_flags) {
+    auto& p = skies_[frame_flags];
+    if (!p) {
+        p = std::make_unique<GlProgram>();
+        if (p->build("sky", sky_vertex_source(), sky_fragment_source(), frame_defines(frame_flags)))
+            bind_common(*p);
+    }
+    return p->valid() ? p.get() : nullptr;
 }
 
 }  // namespace eng

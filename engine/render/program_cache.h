@@ -24,7 +24,8 @@ class ProgramCache {
     // Null only when even the standard program does not build.
     const GlProgram* surface(unsigned flags, const std::shared_ptr<const Shader>& custom);
     const GlProgram* depth();
-    const GlProgram* sky();
+    const GlProgram* sky(unsigned frame_flags);
+    const GlProgram* upscale();
 
   private:
     struct Entry {
@@ -35,7 +36,8 @@ class ProgramCache {
     static void bind_common(const GlProgram& p);
 
     std::map<std::pair<const Shader*, unsigned>, Entry> surfaces_;
-    std::unique_ptr<GlProgram> depth_, sky_;
+    std::map<unsigned, std::unique_ptr<GlProgram>> skies_;
+    std::unique_ptr<GlProgram> depth_, upscale_;
 };
 
 }  // namespace eng

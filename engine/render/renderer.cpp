@@ -20,6 +20,7 @@ namespace eng {
 namespace {
 
 constexpr float LIGHT_CELL = 4.0f;
+constexpr float GLOSSY_ROUGHNESS = 0.7f;
 constexpr float OCCLUSION_DISTANCE = 160.0f;
 
 // Shadow ranges per quality level: one map over 22 m, or two cascades to 60 m.
@@ -30,6 +31,13 @@ std::vector<float> cascade_ends(int quality) {
 
 glm::vec4 lin(glm::vec3 srgb, float energy) {
     return glm::vec4(srgb_to_linear(srgb) * energy, 0.0f);
+}
+
+// The filmic curve of the surface programs (display gamma included), for
+// scaling its white point to 1.
+float filmic_curve(float c) {
+    float x = std::max(0.0f, c - 0.004f);
+    return (x * (6.2f * x + 0.5f)) / (x * (6.2f * x + 1.7f) + 0.06f);
 }
 
 }  // namespace
@@ -47,7 +55,7 @@ Renderer::~Renderer() {
 
 bool Renderer::init() {
     if (ready_) return true;
-    if (!programs_.surface(0, nullptr) || !programs_.sky() || !programs_.depth()) {
+    if (!programs_.surface(0, nullptr) || !programs_.sky(0) || !programs_.depth()) {
         log_error("renderer: the 3D programs do not build");
         return false;
     }
@@ -85,7 +93,6 @@ void Renderer::prepare_lights(const RenderWorld& world, glm::vec3 camera) {
         p.position = l->global_position();
         p.range = l->range;
         p.color = srgb_to_linear(l->color) * l->energy;
-        p.attenuation = l->attenuation;
         lights.push_back(p);
     }
     light_grid_.build(std::move(lights), camera, LIGHT_CELL);
@@ -185,6 +192,8 @@ void Renderer::apply_material(const GlProgram& p, const Material& m) {
     glUniform4fv(p.uniform("u_albedo"), 1, glm::value_ptr(albedo));
     glUniform4fv(p.uniform("u_emission"), 1, glm::value_ptr(emission));
     glUniform4fv(p.uniform("u_material"), 1, glm::value_ptr(params));
+    glUniform4f(p.uniform("u_shine"), std::exp2(11.0f * (1.0f - params.x) + 1.0f), 0.0f, 0.0f,
+                0.0f);
     if (auto* cm = dynamic_cast<const ShaderMaterial*>(&m)) {
         for (const auto& [name, value] : cm->params()) {
             GLint u = p.uniform(name.c_str());
@@ -253,11 +262,14 @@ void Renderer::draw_list(const std::vector<DrawItem>& items, size_t base, unsign
         unsigned flags = base_flags | it.flags;
         std::shared_ptr<const Shader> custom;
         if (auto* cm = dynamic_cast<const ShaderMaterial*>(&m)) custom = cm->shader;
-        if (m.unshaded) flags = (flags & ~SURF_SHADOWS) | SURF_UNSHADED;
+        if (m.unshaded) flags = (flags & ~(SURF_SHADOWS | SURF_POINTS)) | SURF_UNSHADED;
+        if (m.cull == CullMode::Disabled) flags |= SURF_TWO_SIDED;
         if (m.transparency == Transparency::AlphaScissor) flags |= SURF_SCISSOR;
-        if (auto* sm = dynamic_cast<const StandardMaterial*>(&m);
-            sm && sm->albedo_texture && !sm->albedo_texture->empty())
-            flags |= SURF_TEXTURE;
+        if (auto* sm = dynamic_cast<const StandardMaterial*>(&m)) {
+            if (sm->albedo_texture && !sm->albedo_texture->empty()) flags |= SURF_TEXTURE;
+            // A rough plain surface's highlight is too faint to pay for.
+            if (sm->roughness < GLOSSY_ROUGHNESS || sm->metallic > 0.2f) flags |= SURF_GLOSSY;
+        }
         const GlProgram* p = programs_.surface(flags, custom);
         if (p) {
             if (p != current) {
@@ -270,14 +282,30 @@ void Renderer::draw_list(const std::vector<DrawItem>& items, size_t base, unsign
     }
 }
 
-void Renderer::draw_sky() {
-    const GlProgram* p = programs_.sky();
+void Renderer::draw_sky(unsigned frame_flags) {
+    const GlProgram* p = programs_.sky(frame_flags);
     if (!p) return;
     p->use();
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.draw_calls;
+}
+
+void Renderer::upscale(GLuint target, glm::ivec2 size) {
+    const GlProgram* p = programs_.upscale();
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
+    if (!p) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    p->use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scaled_.texture().id());
     glBindVertexArray(empty_vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.draw_calls;
@@ -380,12 +408,17 @@ void Renderer::draw(const RenderWorld& world, glm::ivec2 size, GLuint target) {
         fb.ambient = lin(env.ambient_color, env.ambient_energy);
         fb.fog = env.fog_enabled ? glm::vec4(srgb_to_linear(env.fog_color), env.fog_density)
                                  : glm::vec4(0.0f);
-        fb.post = {env.exposure, std::max(env.white, 0.01f), static_cast<float>(env.tonemap),
-                   env.adjustments_enabled ? 1.0f : 0.0f};
+        fb.post =
+            glm::vec4(env.exposure, 1.0f / filmic_curve(std::max(env.white, 0.05f)), 0.0f, 0.0f);
         fb.adjust = {env.brightness, env.contrast, env.saturation, env.fog_sky_affect};
+        // The sun goes first: the programs take the shadow from light 0.
+        std::vector<const DirectionalLight3D*> dirs;
+        if (sun) dirs.push_back(sun);
+        for (const DirectionalLight3D* l : world.directional_lights())
+            if (l != sun && l->is_visible_in_tree()) dirs.push_back(l);
         int nd = 0;
-        for (const DirectionalLight3D* l : world.directional_lights()) {
-            if (nd >= MAX_DIRECTIONAL_LIGHTS || !l->is_visible_in_tree()) continue;
+        for (const DirectionalLight3D* l : dirs) {
+            if (nd >= MAX_DIRECTIONAL_LIGHTS) break;
             fb.dir_color[nd] = lin(l->color, l->energy);
             fb.dir_color[nd].w = (l == sun && shadows_active_) ? 1.0f : 0.0f;
             fb.dir_dir[nd] = glm::vec4(l->direction(), l->show_in_sky ? 1.0f : 0.0f);
@@ -436,13 +469,20 @@ void Renderer::draw(const RenderWorld& world, glm::ivec2 size, GLuint target) {
         glActiveTexture(GL_TEXTURE0 + UNIT_LIGHT_GRID);
         glBindTexture(GL_TEXTURE_2D, grid_tex_);
 
-        unsigned base =
-            (shadows_active_ ? SURF_SHADOWS : 0u) | (settings_.quality <= 0 ? SURF_LOW : 0u);
+        unsigned frame = (static_cast<unsigned>(env.tonemap) << SURF_TONEMAP_SHIFT) |
+                         (static_cast<unsigned>(nd) << SURF_DIR_SHIFT) |
+                         (env.fog_enabled && env.fog_density > 0.0f ? SURF_FOG : 0u) |
+                         (env.adjustments_enabled ? SURF_ADJUST : 0u);
+        unsigned base = frame | (shadows_active_ ? SURF_SHADOWS : 0u) |
+                        (cascades_.size() > 1 ? SURF_CASCADE2 : 0u) |
+                        (light_grid_.light_count() > 0 ? SURF_POINTS : 0u) |
+                        (settings_.quality >= 2 ? SURF_POINTS_PIXEL : 0u) |
+                        (settings_.quality <= 0 ? SURF_LOW : 0u);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_BLEND);
         draw_list(lists_.opaque, opaque_base_, base, false);
-        if (env.background == Environment::Background::Sky) draw_sky();
+        if (env.background == Environment::Background::Sky) draw_sky(frame);
         glEnable(GL_BLEND);
         // Colour blends over; destination alpha stays 1 so that screenshots
         // and the interface see an opaque picture.
@@ -451,13 +491,7 @@ void Renderer::draw(const RenderWorld& world, glm::ivec2 size, GLuint target) {
         draw_list(lists_.blended, blended_base_, base, true);
     }
 
-    if (fbo != target) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-        glBlitFramebuffer(0, 0, size3d.x, size3d.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
-        ++stats_.draw_calls;
-    }
+    if (fbo != target) upscale(target, size);
     restore_state(target, size);
 }
 

@@ -29,7 +29,7 @@ struct RenderSettings {
     int quality = 1;
     bool shadows = true;        // the player's switch, at quality 1 and 2
     float render_scale = 1.0f;  // 0.25 ... 1
-    int shadow_map_size = 2048;
+    int shadow_map_size = 1024;
     bool occlusion_culling = true;
 };
 
@@ -78,7 +78,8 @@ class Renderer {
                     bool blend_pass);
     void bind_instances(size_t first);
     void apply_material(const GlProgram& p, const Material& m);
-    void draw_sky();
+    void draw_sky(unsigned frame_flags);
+    void upscale(GLuint target, glm::ivec2 size);
     void restore_state(GLuint target, glm::ivec2 size);
     double shader_time() const;
 

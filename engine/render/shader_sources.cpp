@@ -40,16 +40,56 @@ layout(std140) uniform Lights {
 };
 )";
 
-// Instances carry their model matrix as three rows, and two factors: the
-// alpha multiplier and the dithered fade-out.
-const char* const SURFACE_VS = R"(
+// Colour helpers for both stages.
+const char* const COLOR_FUNCS = R"(
+vec3 to_linear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
+)";
+
+// The point lights of the grid cell under `p` (POINTS_N of them), for
+// either stage: per pixel normally, per vertex on the low-end path.
+const char* const POINT_FUNCS = R"(
+uniform usampler2D u_light_grid;
+vec3 point_light_sum(vec3 p, vec3 n) {
+    vec3 sum = vec3(0.0);
+    vec2 cell = floor((p.xz - u_grid.xy) / u_grid.z);
+    if (cell.x >= 0.0 && cell.y >= 0.0 && cell.x < u_grid.w && cell.y < u_grid.w) {
+        uvec4 ids = texelFetch(u_light_grid, ivec2(cell), 0);
+        // Most cells are dark: skip them. Slot 0 of the light block is a dark
+        // light, so the empty entries of a lit cell add nothing.
+        if (ids.x != 0u) {
+            for (int k = 0; k < POINTS_N; ++k) {
+            int li = int(ids[k]);
+            vec3 d = u_point_pos[li].xyz - p;
+            float dist = length(d);
+            float x = dist / u_point_pos[li].w;
+            float x2 = x * x;
+            float nd = clamp(1.0 - x2 * x2, 0.0, 1.0);
+            sum += u_point_color[li].rgb *
+                   (nd * nd / max(dist, 0.5) * max(dot(n, d / max(dist, 0.0001)), 0.0));
+            }
+        }
+    }
+    return sum;
+}
+)";
+
+// Instances carry their model matrix as three rows (and, for colour
+// passes, two factors: the alpha multiplier and the dithered fade-out).
+const char* const INSTANCE_INPUTS = R"(
 layout(location = 0) in vec3 a_pos;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec4 a_row0;
 layout(location = 5) in vec4 a_row1;
 layout(location = 6) in vec4 a_row2;
+vec3 instance_point(vec3 p) {
+    vec4 h = vec4(p, 1.0);
+    return vec3(dot(a_row0, h), dot(a_row1, h), dot(a_row2, h));
+}
+)";
+
+const char* const SURFACE_VS = R"(
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
 layout(location = 7) in vec4 a_inst;
 
 out vec3 v_world;
@@ -57,6 +97,19 @@ out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_inst;
+out float v_depth;  // along the view axis: linear, so exact per vertex
+#ifdef VERTEX_LIGHT
+out vec3 v_light;  // ambient and the lights that cast no shadow
+out vec3 v_sun;    // the shadow-casting sun, before its shadow
+#endif
+#ifdef SHADOWS
+// Shadow-map coordinates of each cascade: the light's projection is
+// orthographic, so they interpolate exactly.
+out vec3 v_shadow0;
+#if CASCADES > 1
+out vec3 v_shadow1;
+#endif
+#endif
 
 void main() {
     vec3 pos = a_pos;
@@ -64,8 +117,7 @@ void main() {
 #ifdef USER_VERTEX
     user_vertex(pos, nrm);
 #endif
-    vec4 p = vec4(pos, 1.0);
-    v_world = vec3(dot(a_row0, p), dot(a_row1, p), dot(a_row2, p));
+    v_world = instance_point(pos);
     // Normals go through the cofactor matrix, which stays right under
     // non-uniform scale without an inverse per vertex.
     vec3 c0 = vec3(a_row0.x, a_row1.x, a_row2.x);
@@ -73,8 +125,35 @@ void main() {
     vec3 c2 = vec3(a_row0.z, a_row1.z, a_row2.z);
     v_normal = mat3(cross(c1, c2), cross(c2, c0), cross(c0, c1)) * nrm;
     v_uv = a_uv;
-    v_color = a_color;
+    v_color = vec4(to_linear(a_color.rgb), a_color.a);
     v_inst = a_inst.xy;
+#ifdef VERTEX_LIGHT
+    // Faces of low-poly models are flat, so light from far away is the same
+    // over a whole face: it costs nothing per pixel.
+    vec3 n = normalize(v_normal);
+    v_light = u_ambient.rgb * (0.8 + 0.2 * n.y);
+    v_sun = vec3(0.0);
+    for (int i = 0; i < DIR_COUNT; ++i) {
+        vec3 c = u_dir_color[i].rgb * max(dot(n, -u_dir_dir[i].xyz), 0.0);
+        if (i == 0 && u_dir_color[0].w > 0.5)
+            v_sun = c;
+        else
+            v_light += c;
+    }
+#if POINTS_PER_VERTEX > 0
+    v_light += point_light_sum(v_world, n);
+#endif
+#endif
+#ifdef SHADOWS
+    vec3 sn = normalize(v_normal);
+    v_shadow0 = (u_shadow_matrix[0] * vec4(v_world + sn * u_shadow_bias[0].y, 1.0)).xyz;
+    v_shadow0.z -= u_shadow_bias[0].x;
+#if CASCADES > 1
+    v_shadow1 = (u_shadow_matrix[1] * vec4(v_world + sn * u_shadow_bias[1].y, 1.0)).xyz;
+    v_shadow1.z -= u_shadow_bias[1].x;
+#endif
+#endif
+    v_depth = dot(v_world - u_camera_pos.xyz, u_camera_dir.xyz);
     gl_Position = u_view_proj * vec4(v_world, 1.0);
 }
 )";
@@ -85,15 +164,26 @@ in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
 in vec2 v_inst;
+in float v_depth;
+#ifdef VERTEX_LIGHT
+in vec3 v_light;
+in vec3 v_sun;
+#endif
+#ifdef SHADOWS
+in vec3 v_shadow0;
+#if CASCADES > 1
+in vec3 v_shadow1;
+#endif
+#endif
 
 layout(location = 0) out vec4 o_color;
 
 uniform vec4 u_albedo;     // linear, alpha
 uniform vec4 u_emission;   // linear × energy
 uniform vec4 u_material;   // roughness, metallic, specular, alpha cutoff
+uniform vec4 u_shine;      // shininess of the roughness (standard surfaces)
 uniform sampler2D u_albedo_tex;
 uniform sampler2DShadow u_shadow_map;
-uniform usampler2D u_light_grid;
 
 struct SurfaceData {
     vec3 albedo;
@@ -105,81 +195,78 @@ struct SurfaceData {
     vec3 normal;     // world space, unit
     vec3 world_pos;
     vec2 uv;
-    vec4 color;      // vertex colour
+    vec4 color;      // vertex colour, linear
 };
 )";
 
 const char* const SURFACE_FS_BODY = R"(
 #ifdef SHADOWS
-float sun_shadow(vec3 world, vec3 n) {
-    float dist = dot(world - u_camera_pos.xyz, u_camera_dir.xyz);
+float sun_shadow() {
+    float dist = v_depth;
     float max_d = u_counts.w;
     if (dist >= max_d) return 1.0;
-    int c = (dist < u_shadow_bias[0].z || u_counts.y < 1.5) ? 0 : 1;
-    vec4 sc = u_shadow_matrix[c] * vec4(world + n * u_shadow_bias[c].y, 1.0);
-    sc.z -= u_shadow_bias[c].x;
-    float t = u_counts.z;
-    // Four bilinear compares: a soft 3x3-wide edge.
-    float s = texture(u_shadow_map, vec3(sc.xy + vec2(-0.75, -0.75) * t, sc.z));
-    s += texture(u_shadow_map, vec3(sc.xy + vec2(0.75, -0.75) * t, sc.z));
-    s += texture(u_shadow_map, vec3(sc.xy + vec2(-0.75, 0.75) * t, sc.z));
-    s += texture(u_shadow_map, vec3(sc.xy + vec2(0.75, 0.75) * t, sc.z));
-    s *= 0.25;
+#if CASCADES > 1
+    vec3 sc = dist < u_shadow_bias[0].z ? v_shadow0 : v_shadow1;
+#else
+    vec3 sc = v_shadow0;
+#endif
+#ifdef SOFT_SHADOWS
+    vec2 t = vec2(u_counts.z, u_counts.z * float(CASCADES)) * 0.5;
+    // Two bilinear compares, crossed: a soft edge about two texels wide.
+    float s = texture(u_shadow_map, vec3(sc.xy + vec2(-t.x, t.y), sc.z));
+    s = 0.5 * (s + texture(u_shadow_map, vec3(sc.xy + vec2(t.x, -t.y), sc.z)));
+#else
+    // One bilinear compare: an edge one texel soft.
+    float s = texture(u_shadow_map, sc);
+#endif
     return mix(s, 1.0, smoothstep(max_d * 0.85, max_d, dist));
 }
 #endif
 
 vec3 light_surface(SurfaceData s) {
     vec3 n = s.normal;
-    vec3 v = normalize(u_camera_pos.xyz - s.world_pos);
     vec3 diffuse_col = s.albedo * (1.0 - s.metallic);
     vec3 spec_col = mix(vec3(0.08 * s.specular), s.albedo, s.metallic);
-    // Ambient from above is a little stronger than from below, which keeps
-    // faces in shade apart from each other.
-    vec3 diffuse = u_ambient.rgb * (0.8 + 0.2 * n.y);
     vec3 specular = u_ambient.rgb * spec_col * 0.25;
-#ifndef LOW
-    float shininess = exp2(11.0 * (1.0 - s.roughness) + 1.0);
-    float spec_norm = (shininess + 8.0) * 0.0398;
+#ifdef VERTEX_LIGHT
+    vec3 diffuse = v_light;
+    vec3 sun = v_sun;
+#else
+    vec3 diffuse = u_ambient.rgb * (0.8 + 0.2 * n.y);
+    vec3 sun = vec3(0.0);
+    for (int i = 0; i < DIR_COUNT; ++i) {
+        vec3 c = u_dir_color[i].rgb * max(dot(n, -u_dir_dir[i].xyz), 0.0);
+        if (i == 0 && u_dir_color[0].w > 0.5)
+            sun = c;
+        else
+            diffuse += c;
+    }
 #endif
-    int dir_count = int(u_counts.x);
-    for (int i = 0; i < MAX_DIR; ++i) {
-        if (i >= dir_count) break;
-        vec3 l = -u_dir_dir[i].xyz;
-        float ndl = max(dot(n, l), 0.0);
-        float shadow = 1.0;
+    float shadow = 1.0;
 #ifdef SHADOWS
-        if (u_dir_color[i].w > 0.5 && ndl > 0.0) shadow = sun_shadow(s.world_pos, n);
+    // Faces turned from the sun need no shadow lookup.
+    if (sun.r + sun.g + sun.b > 0.0) shadow = sun_shadow();
 #endif
-        vec3 lc = u_dir_color[i].rgb * (ndl * shadow);
-        diffuse += lc;
-#ifndef LOW
-        vec3 h = normalize(l + v);
-        specular += lc * spec_col * (pow(max(dot(n, h), 0.0), shininess) * spec_norm);
+    diffuse += sun * shadow;
+#ifdef GLOSSY
+#ifdef USER_FRAGMENT
+    float shininess = exp2(11.0 * (1.0 - s.roughness) + 1.0);
+#else
+    float shininess = u_shine.x;
 #endif
-    }
-    vec2 cell = floor((s.world_pos.xz - u_grid.xy) / u_grid.z);
-    if (cell.x >= 0.0 && cell.y >= 0.0 && cell.x < u_grid.w && cell.y < u_grid.w) {
-        uvec4 ids = texelFetch(u_light_grid, ivec2(cell), 0);
-        for (int k = 0; k < POINTS_PER_PIXEL; ++k) {
-            uint id = ids[k];
-            if (id == 0u) break;
-            int li = int(id) - 1;
-            vec3 d = u_point_pos[li].xyz - s.world_pos;
-            float dist = length(d);
-            float range = u_point_pos[li].w;
-            float nd = clamp(1.0 - pow(dist / range, 4.0), 0.0, 1.0);
-            float att = nd * nd / pow(max(dist, 0.5), u_point_color[li].w);
-            vec3 l = d / max(dist, 0.0001);
-            float ndl = max(dot(n, l), 0.0);
-            vec3 lc = u_point_color[li].rgb * (att * ndl);
-            diffuse += lc;
-#ifndef LOW
-            vec3 h = normalize(l + v);
-            specular += lc * spec_col * (pow(max(dot(n, h), 0.0), shininess) * spec_norm);
+#if DIR_COUNT > 0
+    // Highlights from the main light only: the city is matte, and each
+    // highlight costs a power per pixel.
+    vec3 l0 = -u_dir_dir[0].xyz;
+    vec3 h0 = normalize(l0 - normalize(s.world_pos - u_camera_pos.xyz));
+    specular += u_dir_color[0].rgb * spec_col *
+                (max(dot(n, l0), 0.0) * shadow * pow(max(dot(n, h0), 0.0), shininess) *
+                 ((shininess + 8.0) * 0.0398));
 #endif
-        }
-    }
+#endif
+#if POINTS_PER_PIXEL > 0
+    diffuse += point_light_sum(s.world_pos, n);
+#endif
     return diffuse_col * diffuse + specular;
 }
 
@@ -198,7 +285,7 @@ void main() {
     if (v_inst.y > bayer4(gl_FragCoord.xy)) discard;
 #endif
     SurfaceData s;
-    vec4 base = u_albedo * vec4(to_linear(v_color.rgb), v_color.a);
+    vec4 base = u_albedo * v_color;
 #ifdef TEXTURE
     vec4 tex = texture(u_albedo_tex, v_uv);
     base *= vec4(to_linear(tex.rgb), tex.a);
@@ -227,15 +314,16 @@ void main() {
     vec3 c = light_surface(s) + s.emission;
 #endif
 #ifdef BLEND
-    o_color = vec4(finish_color(c, s.world_pos), clamp(alpha, 0.0, 1.0));
+    o_color = vec4(finish_color(c, v_depth), clamp(alpha, 0.0, 1.0));
 #else
-    o_color = vec4(finish_color(c, s.world_pos), 1.0);
+    o_color = vec4(finish_color(c, v_depth), 1.0);
 #endif
 }
 )";
 
+// The last steps of every pixel, for surfaces and sky alike: fog, tone
+// mapping to the display's sRGB, and the colour adjustments.
 const char* const COMMON_FS = R"(
-vec3 to_linear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
 vec3 to_srgb(vec3 c) {
     c = max(c, vec3(0.0));
     vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
@@ -243,55 +331,39 @@ vec3 to_srgb(vec3 c) {
                  0.0, 1.0);
 }
 
-vec3 tonemap(vec3 c) {
-    c *= u_post.x;
-    if (u_post.z > 1.5) {
-        c = (c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14);
-        return c;
-    }
-    if (u_post.z > 0.5) {
-        // A filmic curve with its white point at u_post.y.
-        const float A = 0.22, B = 0.3, C = 0.1, D = 0.2, E = 0.01, F = 0.3;
-        vec3 x = c * 2.0;
-        vec3 fc = ((x * (A * x + C * B) + D * E) / (x * (A * x + B) + D * F)) - E / F;
-        float w = u_post.y;
-        float fw = ((w * (A * w + C * B) + D * E) / (w * (A * w + B) + D * F)) - E / F;
-        return fc / fw;
-    }
-    return c;
-}
-
-// Tone mapping, sRGB and the colour adjustments: the last steps of every
-// pixel, for surfaces and sky alike.
 vec3 display_color(vec3 c) {
-    c = to_srgb(tonemap(c));
-    if (u_post.w > 0.5) {
-        c *= u_adjust.x;
-        c = mix(vec3(0.5), c, u_adjust.y);
-        c = mix(vec3(dot(c, vec3(0.299, 0.587, 0.114))), c, u_adjust.z);
-    }
+    c *= u_post.x;
+#if TONEMAP == 1
+    // A filmic curve with the display's gamma built in; u_post.y rescales
+    // it so that the white point maps to 1.
+    vec3 x = max(vec3(0.0), c - 0.004);
+    c = min((x * (6.2 * x + 0.5)) / (x * (6.2 * x + 1.7) + 0.06) * u_post.y, vec3(1.0));
+#elif TONEMAP == 2
+    c = to_srgb((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14));
+#else
+    c = to_srgb(c);
+#endif
+#ifdef ADJUST
+    c *= u_adjust.x;
+    c = mix(vec3(0.5), c, u_adjust.y);
+    c = mix(vec3(dot(c, vec3(0.299, 0.587, 0.114))), c, u_adjust.z);
+#endif
     return c;
 }
 
-vec3 finish_color(vec3 c, vec3 world) {
-    if (u_fog.w > 0.0) {
-        float f = 1.0 - exp(-u_fog.w * length(world - u_camera_pos.xyz));
-        c = mix(c, u_fog.rgb, f);
-    }
+// Fog by distance along the view axis, which the vertices hand over exactly.
+vec3 finish_color(vec3 c, float depth) {
+#ifdef FOG
+    c = mix(c, u_fog.rgb, 1.0 - exp2(-u_fog.w * 1.442695 * max(depth, 0.0)));
+#endif
     return display_color(c);
 }
-
 )";
 
 const char* const DEPTH_VS = R"(
-layout(location = 0) in vec3 a_pos;
-layout(location = 4) in vec4 a_row0;
-layout(location = 5) in vec4 a_row1;
-layout(location = 6) in vec4 a_row2;
 uniform mat4 u_light_view_proj;
 void main() {
-    vec4 p = vec4(a_pos, 1.0);
-    gl_Position = u_light_view_proj * vec4(dot(a_row0, p), dot(a_row1, p), dot(a_row2, p), 1.0);
+    gl_Position = u_light_view_proj * vec4(instance_point(a_pos), 1.0);
 }
 )";
 
@@ -309,6 +381,22 @@ void main() {
 }
 )";
 
+const char* const UPSCALE_VS = R"(
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const UPSCALE_FS = R"(
+in vec2 v_uv;
+uniform sampler2D u_image;
+layout(location = 0) out vec4 o_color;
+void main() { o_color = vec4(texture(u_image, v_uv).rgb, 1.0); }
+)";
+
 const char* const SKY_FS_BODY = R"(
 in vec2 v_ndc;
 layout(location = 0) out vec4 o_color;
@@ -321,9 +409,7 @@ vec3 sky_color(vec3 dir) {
     if (dir.y >= 0.0) {
         float k = clamp(1.0 - pow(1.0 - c, 1.0 / max(u_sky_params.x, 0.001)), 0.0, 1.0);
         col = mix(u_sky_horizon.rgb, u_sky_top.rgb, k);
-        int n = int(u_counts.x);
-        for (int i = 0; i < MAX_DIR; ++i) {
-            if (i >= n) break;
+        for (int i = 0; i < DIR_COUNT; ++i) {
             if (u_dir_dir[i].w < 0.5) continue;
             float a = acos(clamp(dot(dir, -u_dir_dir[i].xyz), -1.0, 1.0));
             vec3 sun = u_dir_color[i].rgb;
@@ -340,10 +426,12 @@ vec3 sky_color(vec3 dir) {
         float k = clamp(1.0 - pow(1.0 + c, 1.0 / max(u_sky_params.y, 0.001)), 0.0, 1.0);
         col = mix(u_ground_horizon.rgb, u_ground_bottom.rgb, k);
     }
-    if (u_fog.w > 0.0) {
-        float haze = pow(1.0 - abs(dir.y), 8.0) * u_adjust.w;
-        col = mix(col, u_fog.rgb, haze);
-    }
+#ifdef FOG
+    float haze = 1.0 - abs(dir.y);
+    haze *= haze;
+    haze *= haze;
+    col = mix(col, u_fog.rgb, haze * haze * u_adjust.w);
+#endif
     return col;
 }
 
@@ -362,47 +450,78 @@ std::string block_defines() {
 
 }  // namespace
 
-std::string surface_defines(unsigned flags, const Shader* custom) {
+std::string frame_defines(unsigned flags) {
     std::string d = block_defines();
-    d += (flags & SURF_LOW) ? "#define LOW 1\n#define POINTS_PER_PIXEL 2\n"
-                            : "#define POINTS_PER_PIXEL 4\n";
+    d += "#define DIR_COUNT " + std::to_string((flags >> SURF_DIR_SHIFT) & 7u) + "\n";
+    d += "#define TONEMAP " + std::to_string((flags >> SURF_TONEMAP_SHIFT) & 3u) + "\n";
+    if (flags & SURF_FOG) d += "#define FOG 1\n";
+    if (flags & SURF_ADJUST) d += "#define ADJUST 1\n";
+    return d;
+}
+
+std::string surface_defines(unsigned flags, const Shader* custom) {
+    std::string d = frame_defines(flags);
+    // Point lights: four per vertex (with the lights from far away) unless
+    // asked per pixel; surfaces lit per pixel take two per pixel.
+    bool vertex_light = !custom && !(flags & SURF_TWO_SIDED);
+    bool per_vertex = vertex_light && !(flags & SURF_POINTS_PIXEL);
+    int points = (flags & SURF_POINTS) ? 4 : 0;
+    d += "#define POINTS_PER_PIXEL " +
+         std::to_string(per_vertex ? 0 : points / (vertex_light ? 1 : 2)) + "\n";
+    d += "#define POINTS_PER_VERTEX " + std::to_string(per_vertex ? points : 0) + "\n";
+    d += "#define CASCADES " + std::string((flags & SURF_CASCADE2) ? "2" : "1") + "\n";
+    // The softer edge comes with the two cascades of the top quality.
+    if (flags & SURF_CASCADE2) d += "#define SOFT_SHADOWS 1\n";
+    // Highlights only where they show: glossy materials and custom ones
+    // (water), never on the low-end path.
+    if (!(flags & SURF_LOW) && ((flags & SURF_GLOSSY) || custom)) d += "#define GLOSSY 1\n";
     if (flags & SURF_SHADOWS) d += "#define SHADOWS 1\n";
     if (flags & SURF_UNSHADED) d += "#define UNSHADED 1\n";
     if (flags & SURF_TEXTURE) d += "#define TEXTURE 1\n";
     if (flags & SURF_FADE) d += "#define FADE 1\n";
     if (flags & SURF_SCISSOR) d += "#define SCISSOR 1\n";
     if (flags & SURF_BLEND) d += "#define BLEND 1\n";
+    // Custom surfaces may bend the normal per pixel; two-sided ones turn it
+    // round on their back: both are lit per pixel.
+    if (vertex_light) d += "#define VERTEX_LIGHT 1\n";
     if (custom && !custom->vertex().empty()) d += "#define USER_VERTEX 1\n";
     if (custom && !custom->fragment().empty()) d += "#define USER_FRAGMENT 1\n";
     return d;
 }
 
 std::string surface_vertex_source(const Shader* custom) {
-    std::string s = BLOCKS;
+    std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + INSTANCE_INPUTS + COLOR_FUNCS +
+                    "#define POINTS_N POINTS_PER_VERTEX\n" + POINT_FUNCS;
     if (custom && !custom->vertex().empty()) s += custom->vertex() + "\n";
     return s + SURFACE_VS;
 }
 
 std::string surface_fragment_source(const Shader* custom) {
     // The user's code may call the colour helpers and read SurfaceData.
-    std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + SURFACE_FS_HEAD + COMMON_FS;
+    std::string s = std::string(BLOCKS) + LIGHTS_BLOCK + SURFACE_FS_HEAD + COLOR_FUNCS + COMMON_FS +
+                    "#define POINTS_N POINTS_PER_PIXEL\n" + POINT_FUNCS;
     if (custom && !custom->fragment().empty()) s += custom->fragment() + "\n";
     return s + SURFACE_FS_BODY;
 }
 
-const char* depth_vertex_source() {
-    return DEPTH_VS;
+std::string depth_vertex_source() {
+    return std::string(INSTANCE_INPUTS) + DEPTH_VS;
 }
 const char* depth_fragment_source() {
     return DEPTH_FS;
+}
+const char* upscale_vertex_source() {
+    return UPSCALE_VS;
+}
+const char* upscale_fragment_source() {
+    return UPSCALE_FS;
 }
 const char* sky_vertex_source() {
     return SKY_VS;
 }
 
-const char* sky_fragment_source() {
-    static const std::string src = block_defines() + BLOCKS + COMMON_FS + SKY_FS_BODY;
-    return src.c_str();
+std::string sky_fragment_source() {
+    return std::string(BLOCKS) + COMMON_FS + SKY_FS_BODY;
 }
 
 }  // namespace eng

@@ -116,8 +116,12 @@ int main(int argc, char** argv) {
     float radius = std::max(glm::length(box.size()) * 0.5f, 0.5f);
     auto ground_mat = std::make_shared<eng::StandardMaterial>();
     ground_mat->albedo = eng::color_from_hex("#9a9a86");
+    // Cut into cells, as the districts' ground is, so that lamps lit per
+    // vertex still make round pools.
+    float ground_size = std::max(radius * 12.0f, 24.0f);
     auto* ground = world->add<eng::MeshInstance3D>(
-        "Ground", eng::make_disc(radius * 6.0f, 0.0f, 48, ground_mat));
+        "Ground", eng::make_plane({ground_size, ground_size}, ground_mat,
+                                  static_cast<int>(ground_size / 1.0f)));
     ground->set_position({box.center().x, box.min.y - 0.002f, box.center().z});
 
     if (!opt.anim.empty()) {

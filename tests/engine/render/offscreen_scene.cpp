@@ -1,5 +1,6 @@
 #include "offscreen_scene.h"
 
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 
 namespace test {
@@ -8,6 +9,7 @@ eng::App* OffscreenScene::app_ = nullptr;
 eng::Renderer* OffscreenScene::renderer_ = nullptr;
 
 void OffscreenScene::SetUpTestSuite() {
+    keep_gl_driver_loaded();
     app_ = new eng::App;
     eng::AppConfig cfg;
     cfg.mode = eng::AppMode::Offscreen;
@@ -73,6 +75,18 @@ glm::vec3 mean_rgb(const eng::Image& img, int x, int y, int radius) {
             ++n;
         }
     return n ? sum / static_cast<float>(n) : sum;
+}
+
+void keep_gl_driver_loaded() {
+    // Mesa's driver makes a few one-time allocations when the first context
+    // is created and is unloaded when the last one goes; the leak checker
+    // then reports them. Holding the driver keeps them reachable.
+    static void* driver = [] {
+        for (const char* name : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "swrast_dri.so"})
+            if (void* h = dlopen(name, RTLD_NOW | RTLD_NODELETE)) return h;
+        return static_cast<void*>(nullptr);
+    }();
+    (void)driver;
 }
 
 }  // namespace test

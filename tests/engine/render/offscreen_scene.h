@@ -34,6 +34,9 @@ class OffscreenScene : public ::testing::Test {
     eng::World3D* world_ = nullptr;
 };
 
+// Keeps the GL driver in memory for the whole test run (see the .cpp).
+void keep_gl_driver_loaded();
+
 // Mean colour of a square of pixels around (x, y), 0..255 per channel.
 glm::vec3 mean_rgb(const eng::Image& img, int x, int y, int radius = 2);
 

@@ -3,6 +3,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/directional_light3d.h"
 #include "engine/scene/mesh_instance3d.h"
 #include "engine/scene/occluder_box3d.h"
@@ -180,9 +181,15 @@ TEST_F(Sunlit, NoShadowWithoutCastingOrOnTheLowEndPath) {
     EXPECT_NEAR(shade0, sun0, sun0 * 0.1f);
 }
 
-TEST_F(Render, PointLightsLightOnlyTheirSurroundings) {
+// Per pixel at quality 2, per vertex of a finely cut ground below that.
+class PointLights : public Render, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PointLights, LightOnlyTheirSurroundings) {
+    RenderSettings rs;
+    rs.quality = GetParam();
+    renderer_->set_settings(rs);
     world_->world().environment.ambient_energy = 0.0f;
-    world_->add<MeshInstance3D>("Ground", make_plane({80, 80}, flat({0.8f, 0.8f, 0.8f})));
+    world_->add<MeshInstance3D>("Ground", make_plane({80, 80}, flat({0.8f, 0.8f, 0.8f}), 79));
     // A street of lamps; each lights the ground under it.
     for (int i = 0; i < 40; ++i) {
         auto* l = world_->add<OmniLight3D>("Lamp");
@@ -204,6 +211,8 @@ TEST_F(Render, PointLightsLightOnlyTheirSurroundings) {
     EXPECT_GT(test::mean_rgb(img, int(street.x), int(street.y), 1).r, 40);
     EXPECT_EQ(renderer_->stats().point_lights, 41);
 }
+
+INSTANTIATE_TEST_SUITE_P(Quality, PointLights, ::testing::Values(0, 1, 2));
 
 TEST_F(Render, RepeatedMeshesShareOneInstancedDraw) {
     auto mesh = make_box(glm::vec3(0.3f), glowing({0, 1, 0}));
@@ -277,6 +286,26 @@ void user_fragment(inout SurfaceData s) {
     EXPECT_GT(mid.r, 200);
     EXPECT_GT(mid.g, 200);
     (void)c;
+}
+
+TEST_F(Render, OffscreenTargetAndViewOffsets) {
+    cube({0, 0, 0}, glowing({1, 0, 0}), 0.5f);
+    auto* cam = look({0, 0, 3}, {0, 0, 0});
+    // An off-screen view (a preview in a panel) draws into its own target.
+    RenderTarget target;
+    ASSERT_TRUE(target.resize({64, 48}));
+    renderer_->draw(world_->world(), target);
+    std::vector<uint8_t> px(64 * 48 * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    glReadPixels(0, 0, 64, 48, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    EXPECT_GT(px[(24 * 64 + 32) * 4], 200);
+    // Shake: the view slides right, so the cube moves left on screen.
+    cam->h_offset = 0.6f;
+    Image img = render();
+    EXPECT_LT(test::mean_rgb(img, W / 2, H / 2).r, 30);
+    // 0.6 m at 3 m with a 70 degree view is about 17 pixels here.
+    EXPECT_GT(test::mean_rgb(img, W / 2 - 17, H / 2).r, 200);
 }
 
 TEST_F(Render, LeavesTheGlStateTidyForTheInterface) {
