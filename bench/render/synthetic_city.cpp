@@ -60,8 +60,17 @@ City build_city(eng::Node3D& parent, eng::RenderWorld& world, const CityParams& 
     float half = static_cast<float>(side) * BLOCK * 0.5f;
     auto ground_mat = std::make_shared<eng::StandardMaterial>();
     ground_mat->albedo = eng::color_from_hex("#8f8f84");
-    parent.add<eng::MeshInstance3D>("Ground",
-                                    eng::make_plane({half * 2 + 200, half * 2 + 200}, ground_mat));
+    // Ground in 16 m tiles of 4 m cells, as a district's ground should be
+    // made: culling skips the tiles out of view, and one mesh serves them all.
+    auto tile = eng::make_plane({16.0f, 16.0f}, ground_mat, 3);
+    int tiles = static_cast<int>(std::ceil((half * 2 + 64) / 16.0f));
+    for (int tz = 0; tz < tiles; ++tz)
+        for (int tx = 0; tx < tiles; ++tx) {
+            auto* g = parent.add<eng::MeshInstance3D>("Ground", tile);
+            g->set_position({static_cast<float>(tx) * 16.0f - half - 24.0f, 0.0f,
+                             static_cast<float>(tz) * 16.0f - half - 24.0f});
+            g->set_cast_shadow(false);
+        }
 
     auto unit_box = eng::make_box(glm::vec3(1.0f));
     eng::Rng rng(7);

@@ -18,8 +18,9 @@ GlslTarget g_target = GlslTarget::Core330;
 
 std::string_view glsl_preamble() {
     if (g_target == GlslTarget::Es300)
-        // ES fragment shaders have no default precision for most sampler types;
-        // naming every one keeps a new uniform type from breaking the web build.
+        // ES fragment shaders have no default precision for most sampler
+        // types; naming every one keeps a new uniform type from breaking the
+        // web build.
         return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                "precision highp sampler2D;\nprecision highp sampler3D;\n"
                "precision highp samplerCube;\nprecision highp sampler2DArray;\n"

@@ -33,18 +33,13 @@ InstanceData instance_of(const GeometryInstance3D& g, float alpha, float fade) {
     return d;
 }
 
-const void* program_of(const Material* m) {
-    auto* sm = dynamic_cast<const ShaderMaterial*>(m);
-    return sm ? sm->shader.get() : nullptr;
-}
-
 DrawItem item_for(const GeometryInstance3D& g, unsigned surface, const Material* m, float depth,
                   const InstanceData& inst, unsigned flags) {
     DrawItem it;
     it.geometry = &g;
     it.surface = surface;
     it.material = m;
-    it.program = program_of(m);
+    it.program = m->custom_shader();
     it.priority = m->render_priority;
     it.flags = flags;
     it.depth = depth;

@@ -20,6 +20,8 @@ enum class CullMode { Back, Front, Disabled };
 // back to front and blended; AlphaScissor cuts at alpha_cutoff.
 enum class Transparency { Opaque, Alpha, AlphaScissor };
 
+class Shader;
+
 class Material {
   public:
     virtual ~Material() = default;
@@ -38,6 +40,8 @@ class Material {
     std::shared_ptr<Material> next_pass;
 
     bool is_blended() const { return transparency == Transparency::Alpha; }
+    // The program a custom material draws with; null for the standard one.
+    virtual const Shader* custom_shader() const { return nullptr; }
 };
 
 class StandardMaterial : public Material {
@@ -81,6 +85,7 @@ class ShaderMaterial : public Material {
     explicit ShaderMaterial(std::shared_ptr<const Shader> s) : shader(std::move(s)) {}
 
     std::shared_ptr<const Shader> shader;
+    const Shader* custom_shader() const override { return shader.get(); }
 
     void set_param(const std::string& name, ShaderParam value);
     const ShaderParam* param(const std::string& name) const;

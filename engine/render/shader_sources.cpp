@@ -54,8 +54,10 @@ vec3 point_light_sum(vec3 p, vec3 n) {
     vec2 cell = floor((p.xz - u_grid.xy) / u_grid.z);
     if (cell.x >= 0.0 && cell.y >= 0.0 && cell.x < u_grid.w && cell.y < u_grid.w) {
         uvec4 ids = texelFetch(u_light_grid, ivec2(cell), 0);
-        // Slot 0 of the light block is a dark light, so empty entries add nothing.
-        for (int k = 0; k < POINTS_N; ++k) {
+        // Most cells are dark: skip them. Slot 0 of the light block is a dark
+        // light, so the empty entries of a lit cell add nothing.
+        if (ids.x != 0u) {
+            for (int k = 0; k < POINTS_N; ++k) {
             int li = int(ids[k]);
             vec3 d = u_point_pos[li].xyz - p;
             float dist = length(d);
@@ -64,6 +66,7 @@ vec3 point_light_sum(vec3 p, vec3 n) {
             float nd = clamp(1.0 - x2 * x2, 0.0, 1.0);
             sum += u_point_color[li].rgb *
                    (nd * nd / max(dist, 0.5) * max(dot(n, d / max(dist, 0.0001)), 0.0));
+            }
         }
     }
     return sum;
@@ -207,11 +210,16 @@ float sun_shadow() {
 #else
     vec3 sc = v_shadow0;
 #endif
+#ifdef SOFT_SHADOWS
     vec2 t = vec2(u_counts.z, u_counts.z * float(CASCADES)) * 0.5;
     // Two bilinear compares, crossed: a soft edge about two texels wide.
     float s = texture(u_shadow_map, vec3(sc.xy + vec2(-t.x, t.y), sc.z));
-    s += texture(u_shadow_map, vec3(sc.xy + vec2(t.x, -t.y), sc.z));
-    return mix(s * 0.5, 1.0, smoothstep(max_d * 0.85, max_d, dist));
+    s = 0.5 * (s + texture(u_shadow_map, vec3(sc.xy + vec2(t.x, -t.y), sc.z)));
+#else
+    // One bilinear compare: an edge one texel soft.
+    float s = texture(u_shadow_map, sc);
+#endif
+    return mix(s, 1.0, smoothstep(max_d * 0.85, max_d, dist));
 }
 #endif
 
@@ -236,7 +244,8 @@ vec3 light_surface(SurfaceData s) {
 #endif
     float shadow = 1.0;
 #ifdef SHADOWS
-    shadow = sun_shadow();
+    // Faces turned from the sun need no shadow lookup.
+    if (sun.r + sun.g + sun.b > 0.0) shadow = sun_shadow();
 #endif
     diffuse += sun * shadow;
 #ifdef GLOSSY
@@ -461,6 +470,8 @@ std::string surface_defines(unsigned flags, const Shader* custom) {
          std::to_string(per_vertex ? 0 : points / (vertex_light ? 1 : 2)) + "\n";
     d += "#define POINTS_PER_VERTEX " + std::to_string(per_vertex ? points : 0) + "\n";
     d += "#define CASCADES " + std::string((flags & SURF_CASCADE2) ? "2" : "1") + "\n";
+    // The softer edge comes with the two cascades of the top quality.
+    if (flags & SURF_CASCADE2) d += "#define SOFT_SHADOWS 1\n";
     // Highlights only where they show: glossy materials and custom ones
     // (water), never on the low-end path.
     if (!(flags & SURF_LOW) && ((flags & SURF_GLOSSY) || custom)) d += "#define GLOSSY 1\n";

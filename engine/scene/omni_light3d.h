@@ -11,9 +11,8 @@ class OmniLight3D : public Light3D, public WorldMember<OmniLight3D> {
   public:
     explicit OmniLight3D(std::string name = {}) : Light3D(std::move(name)) {}
 
+    // Light falls off with distance and ends smoothly at the range.
     float range = 5.0f;
-    // Falloff exponent of the distance (1: gentle, 2: physical).
-    float attenuation = 1.0f;
 
     void enter_tree() override {
         Node3D::enter_tree();

@@ -3,6 +3,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/directional_light3d.h"
 #include "engine/scene/mesh_instance3d.h"
 #include "engine/scene/occluder_box3d.h"
@@ -285,6 +286,26 @@ void user_fragment(inout SurfaceData s) {
     EXPECT_GT(mid.r, 200);
     EXPECT_GT(mid.g, 200);
     (void)c;
+}
+
+TEST_F(Render, OffscreenTargetAndViewOffsets) {
+    cube({0, 0, 0}, glowing({1, 0, 0}), 0.5f);
+    auto* cam = look({0, 0, 3}, {0, 0, 0});
+    // An off-screen view (a preview in a panel) draws into its own target.
+    RenderTarget target;
+    ASSERT_TRUE(target.resize({64, 48}));
+    renderer_->draw(world_->world(), target);
+    std::vector<uint8_t> px(64 * 48 * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    glReadPixels(0, 0, 64, 48, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    EXPECT_GT(px[(24 * 64 + 32) * 4], 200);
+    // Shake: the view slides right, so the cube moves left on screen.
+    cam->h_offset = 0.6f;
+    Image img = render();
+    EXPECT_LT(test::mean_rgb(img, W / 2, H / 2).r, 30);
+    // 0.6 m at 3 m with a 70 degree view is about 17 pixels here.
+    EXPECT_GT(test::mean_rgb(img, W / 2 - 17, H / 2).r, 200);
 }
 
 TEST_F(Render, LeavesTheGlStateTidyForTheInterface) {
