@@ -109,17 +109,17 @@ void GroundCells::find_stairs() {
             any[d] = n > 0;
             mean[d] = n > 0 ? sum / n : 0.0f;
         }
-        // The flight climbs to its highest side and runs down to the far one.
-        int top = -1;
+        // The flight runs down to its lowest side from the side across.
+        int low = -1;
         for (int d = 0; d < 4; ++d)
-            if (any[d] && (top < 0 || mean[d] > mean[top])) top = d;
-        if (top < 0) continue;
+            if (any[d] && (low < 0 || mean[d] < mean[low])) low = d;
+        if (low < 0) continue;
         const int opposite[4] = {WEST, EAST, SOUTH, NORTH};
-        st.down = static_cast<Side>(opposite[top]);
-        st.hi = mean[top];
-        st.lo = any[st.down] ? mean[st.down] : st.hi;
+        st.down = static_cast<Side>(low);
+        st.lo = mean[low];
+        st.hi = any[opposite[low]] ? mean[opposite[low]] : st.lo;
         for (int d = 0; d < 4; ++d)
-            if (!any[st.down] && any[d]) st.lo = std::min(st.lo, mean[d]);
+            if (!any[opposite[low]] && any[d]) st.hi = std::max(st.hi, mean[d]);
         stairs_.push_back(st);
     }
 }

@@ -8,6 +8,10 @@ namespace district_gen {
 namespace {
 
 constexpr float GROW = 0.005f;
+// The longest side of a solid, in cells. Bullet's convex queries lose
+// precision on long shapes: a 70 m box answers rays and sweeps a couple of
+// centimetres off its faces.
+constexpr int MAX_CELLS = 8;
 
 struct Column {
     int n = 0;
@@ -63,10 +67,11 @@ eng::meshgen::MeshBuilder ground_collider(const GroundCells& g) {
             if (used[idx(i, j)]) continue;
             const Column& key = cols[idx(i, j)];
             int i1 = i;
-            while (i1 + 1 < g.i_end() && !used[idx(i1 + 1, j)] && cols[idx(i1 + 1, j)] == key)
+            while (i1 + 1 < g.i_end() && i1 + 1 - i < MAX_CELLS && !used[idx(i1 + 1, j)] &&
+                   cols[idx(i1 + 1, j)] == key)
                 ++i1;
             int j1 = j;
-            for (bool more = true; more && j1 + 1 < g.j_end();) {
+            for (bool more = true; more && j1 + 1 < g.j_end() && j1 + 1 - j < MAX_CELLS;) {
                 for (int k = i; k <= i1 && more; ++k)
                     more = !used[idx(k, j1 + 1)] && cols[idx(k, j1 + 1)] == key;
                 if (more) ++j1;

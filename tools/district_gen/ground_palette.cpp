@@ -27,8 +27,9 @@ GroundPalette::GroundPalette(eng::meshgen::Model& m)
              colour(m, "ground_cobble_c", "#d5b58e")},
       quay{colour(m, "ground_quay", "#d3c7ae"), colour(m, "ground_quay_b", "#c6b99e")},
       grass{colour(m, "ground_grass", "#86cda5"), colour(m, "ground_grass_b", "#7cc29a")},
+      // Courtyards behind the houses: worn lawn, duller than the parks.
+      yard{colour(m, "ground_yard", "#aebf95"), colour(m, "ground_yard_b", "#a5b68b")},
       path(colour(m, "ground_path", "#ecdaa8")),
-      yard(colour(m, "ground_yard", "#c8b99c")),
       bed(colour(m, "ground_river_bed", "#3f5b64")),
       tread(colour(m, "ground_step", "#d4c6aa")),
       riser(colour(m, "ground_step_riser", "#b4a689")),

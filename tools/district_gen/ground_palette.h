@@ -9,8 +9,8 @@ struct GroundPalette {
     explicit GroundPalette(eng::meshgen::Model& m);
 
     int asphalt, marking, zebra, kerb, wall;
-    int paving[2], cobble[3], quay[2], grass[2];
-    int path, yard, bed, tread, riser, rail;
+    int paving[2], cobble[3], quay[2], grass[2], yard[2];
+    int path, bed, tread, riser, rail;
 };
 
 }  // namespace district_gen

@@ -84,7 +84,7 @@ int GroundSurface::plain_material(int i, int j) const {
         case 'z':
             return -1;
         default:
-            return pal_.yard;
+            return pal_.yard[mix(i, j) % 2];
     }
 }
 

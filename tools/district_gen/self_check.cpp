@@ -1,6 +1,7 @@
 #include "self_check.h"
 
 #include <cmath>
+#include <glm/trigonometric.hpp>
 #include <map>
 #include <set>
 
@@ -159,6 +160,20 @@ void SelfCheck::obstructions(const std::vector<Rect>& footprints) {
     };
     for (const Target& t : targets_)
         if (inside(t.pos)) report_.fault(t.what + " at " + where(t.pos) + " is inside a building");
+    // A door's yaw points out of its building: the building is right behind
+    // it and open ground ahead, where the customer steps out.
+    if (const eng::Json* ds = eng::json_arr(orders_, "doors"))
+        for (const auto& d : *ds) {
+            const float h = glm::radians(static_cast<float>(eng::json_num(d, "yaw")));
+            const glm::vec3 p = vec_of(d.value("pos", eng::Json())),
+                            out(std::sin(h), 0, std::cos(h));
+            const bool ahead =
+                game::Nav::weight(game::NavMode::Foot, grid_.surface_at(p + out * 1.5f)) >= 0.0f;
+            const bool behind = grid_.surface_at(p - out * 1.2f) == 'h';
+            if (!ahead || !behind)
+                report_.fault("door «" + eng::json_str(d, "id") + "» at " + where(p) +
+                              " does not face out of its building onto open ground");
+        }
     // A footprint over walkable ground means a model stands on the street.
     const std::string walkable = "aszcpgtbq";
     for (const Rect& r : footprints) {

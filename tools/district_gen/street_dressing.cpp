@@ -153,6 +153,8 @@ void StreetDressing::trees(const eng::Json& plan, uint64_t seed) {
     for (const auto& g : *groves) {
         auto r = read_rect(g.value("rect", eng::Json()));
         float spacing = static_cast<float>(eng::json_num(g, "spacing", 8.0));
+        const std::string on_code = eng::json_str(g, "on", "g");
+        const char on = on_code.size() == 1 ? on_code[0] : 'g';
         std::vector<std::string> kinds;
         if (const eng::Json* a = eng::json_arr(g, "assets"))
             for (const auto& v : *a)
@@ -167,11 +169,12 @@ void StreetDressing::trees(const eng::Json& plan, uint64_t seed) {
                             z + static_cast<float>(rng.randf_range(-0.3, 0.3)) * spacing};
                 const std::string& kind = kinds[rng.index(kinds.size())];
                 float yaw = static_cast<float>(rng.randf_range(0.0, 360.0));
-                // On lawn only, with lawn all round, so no trunk stands on a path.
+                // On the grove's own ground only (lawn unless it says), with that
+                // ground all round, so no trunk stands on a path or a street.
                 bool lawn = true;
                 for (float dz = -1.5f; dz <= 1.5f; dz += 1.5f)
                     for (float dx = -1.5f; dx <= 1.5f; dx += 1.5f)
-                        lawn = lawn && painter_.code_at({p.x + dx, p.y + dz}) == 'g';
+                        lawn = lawn && painter_.code_at({p.x + dx, p.y + dz}) == on;
                 if (lawn && clear_at(p, 1.0f)) add(kind, "prop", p, yaw);
             }
     }
