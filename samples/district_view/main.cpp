@@ -4,6 +4,7 @@
 //
 //   district_view DISTRICT [--hour H] [--snow] [--rain] [--quality Q]
 //                 [--offscreen] [--out DIR] [--size WxH] [--frames N]
+//                 [--render-scale S]
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -35,6 +36,8 @@ struct Options {
     float hour = 12.0f;
     bool snow = false, rain = false, offscreen = false;
     int quality = 1, width = 1280, height = 720, frames = 60;
+    // Below 0: the low-end choice, half scale at quality 0 and full above.
+    float render_scale = -1.0f;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -55,6 +58,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.out = next();
         else if (a == "--frames")
             o.frames = std::max(1, std::atoi(next()));
+        else if (a == "--render-scale")
+            o.render_scale = std::clamp(std::strtof(next(), nullptr), 0.25f, 1.0f);
         else if (a == "--size")
             std::sscanf(next(), "%dx%d", &o.width, &o.height);
         else if (!a.empty() && a[0] != '-' && o.district.empty())
@@ -89,7 +94,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, opt)) {
         std::fprintf(stderr,
                      "usage: district_view DISTRICT [--hour H] [--snow] [--rain] [--quality Q] "
-                     "[--offscreen] [--out DIR] [--size WxH] [--frames N]\n");
+                     "[--offscreen] [--out DIR] [--size WxH] [--frames N] [--render-scale S]\n");
         return 2;
     }
     eng::Json layout = district_file(opt.district, "layout");
@@ -107,7 +112,10 @@ int main(int argc, char** argv) {
     if (!app.init(cfg)) return 1;
     eng::Renderer renderer;
     if (!renderer.init()) return 1;
-    renderer.set_settings({.quality = opt.quality, .shadows = true, .render_scale = 1.0f});
+    // A CPU rasteriser pays per pixel: quality 0 draws the 3D view at half
+    // size unless told otherwise.
+    float scale = opt.render_scale > 0.0f ? opt.render_scale : (opt.quality == 0 ? 0.5f : 1.0f);
+    renderer.set_settings({.quality = opt.quality, .shadows = true, .render_scale = scale});
 
     eng::SceneTree tree;
     eng::PhysicsWorld physics;
