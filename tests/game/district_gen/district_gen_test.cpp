@@ -118,6 +118,10 @@ const Broken BROKEN[] = {
     {"point off the ground",
      R"([{"op":"add","path":"/orders/doors","value":[{"id":"high","pos":[-20,2.0,6],"yaw":0,"label":"Высоко","floors":1,"number":9,"entrance":1}]}])",
      "door «high» at (-20.0, 6.0) is 2.0"},
+    {"prop in a doorway",
+     R"([{"op":"add","path":"/plan/props/-","value":{"asset":"crates","pos":[-52,-6.6]}}])",
+     "prop «crates» at (-52.0, -6.6) stands in the way of the door, counter or kerbside stop at "
+     "(-52.0, -7.4)"},
     {"door turned to its wall",
      R"([{"op":"add","path":"/orders/doors","value":[{"id":"back","pos":[-40,-7.4],"yaw":180,"label":"Задом","floors":1,"number":9,"entrance":1}]}])",
      "door «back» at (-40.0, -7.4) does not face out of its building onto open ground"},
