@@ -11,7 +11,8 @@ namespace {
 // catalogue), and where the plate hangs beside it.
 constexpr float DOOR_OUT = 0.6f;
 constexpr float PLATE_SIDE = 1.1f;
-constexpr float PLATE_HEIGHT = 2.4f;
+// At eye height, under the canopies some doors have over them.
+constexpr float PLATE_HEIGHT = 1.9f;
 constexpr float PLATE_OUT = 0.06f;
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(DistrictGen, TinyDistrictBuildsAndIsThenUpToDate) {
     EXPECT_EQ(door["pos"], eng::Json::parse("[-52.0, 0.0, -7.4]"));
     EXPECT_EQ(door["yaw"], 0.0);
     EXPECT_EQ(door["label"], "ул. Главная, 1");
-    EXPECT_EQ(door["plate"], eng::Json::parse("[-50.9, 2.4, -7.94]"));
+    EXPECT_EQ(door["plate"], eng::Json::parse("[-50.9, 1.9, -7.94]"));
     // Two entrances give two doors; a lot facing north yaws 180.
     EXPECT_EQ((*orders)["doors"][4]["id"], "main_7_2");
     EXPECT_EQ((*orders)["doors"][5]["id"], "main_2");
