@@ -8,7 +8,6 @@
 #include "engine/model/model_asset.h"
 #include "engine/model/model_cache.h"
 #include "engine/physics/model_bodies.h"
-#include "engine/render/material.h"
 #include "game/level/level_json.h"
 
 namespace game {
