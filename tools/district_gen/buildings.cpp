@@ -11,7 +11,8 @@ namespace {
 // catalogue), and where the plate hangs beside it.
 constexpr float DOOR_OUT = 0.6f;
 constexpr float PLATE_SIDE = 1.1f;
-constexpr float PLATE_HEIGHT = 2.4f;
+// At eye height, under the canopies some doors have over them.
+constexpr float PLATE_HEIGHT = 1.9f;
 constexpr float PLATE_OUT = 0.06f;
 
 }  // namespace
@@ -98,9 +99,13 @@ void Buildings::place(const eng::Json& lot, size_t index) {
                           {"group", group},
                           {"asset", asset}});
 
-    if (!lot.contains("street") && !lot.contains("restaurant") && !lot.contains("marker")) return;
+    const bool serves =
+        lot.contains("street") || lot.contains("restaurant") || lot.contains("marker");
+    if (!serves && model->doors.empty()) return;
     const std::vector<Spot> doors = door_spots(lot, *model, f, at, what);
-    if (doors.empty()) return;
+    for (const Spot& d : doors)
+        doorways_.push_back(d.pos);
+    if (!serves || doors.empty()) return;
     if (lot.contains("restaurant")) {
         add_counter(lot, *model, f, at, doors);
     } else if (lot.contains("marker")) {

@@ -38,6 +38,9 @@ class Buildings {
     // Shop markers ("MARK_shop_garage", ...) at their doors.
     const eng::Json& markers() const { return markers_; }
     const std::map<std::string, Counter>& counters() const { return counters_; }
+    // Every door of every placed building on the ground, restaurants' and
+    // shops' included, for keeping doorways free.
+    const std::vector<glm::vec2>& doorways() const { return doorways_; }
     // Ground rectangles taken by models, for the overlap checks.
     const std::vector<Rect>& footprints() const { return footprints_; }
 
@@ -84,6 +87,7 @@ class Buildings {
     eng::Json markers_ = eng::Json::array();
     std::map<std::string, Counter> counters_;
     std::vector<Rect> footprints_;
+    std::vector<glm::vec2> doorways_;
 };
 
 }  // namespace district_gen

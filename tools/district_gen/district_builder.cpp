@@ -16,11 +16,11 @@ DistrictBuilder::DistrictBuilder(const Description& d, const ModelCatalogue& mod
     ground_ = std::make_unique<GroundModel>(d.plan, *painter_);
     build_layout(d);
     // The furniture keeps clear of every point where the courier stops.
-    std::vector<glm::vec2> stops;
-    for (const auto& door : buildings_->doors())
-        stops.push_back({door["pos"][0], door["pos"][2]});
-    for (const auto& [id, k] : buildings_->counters())
+    std::vector<glm::vec2> stops = buildings_->doorways();
+    for (const auto& [id, k] : buildings_->counters()) {
         stops.push_back(flat(k.pickup));
+        stops.push_back(flat(k.parking));
+    }
     for (const auto& m : buildings_->markers())
         stops.push_back({m["pos"][0], m["pos"][2]});
     StreetDressing dressing(d.plan, models, *painter_, stops, buildings_->footprints(), report);

@@ -1,6 +1,7 @@
 #include "street_dressing.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/random.h"
 
@@ -9,6 +10,8 @@ namespace district_gen {
 namespace {
 
 constexpr float PI = 3.14159265f;
+// Free ground a listed prop leaves around a door or counter, past its own size.
+constexpr float STOP_CLEARANCE = 1.2f;
 
 // The catalogue point of a prop where the courier uses it, by marker name.
 const char* use_point(const std::string& marker) {
@@ -88,7 +91,20 @@ void StreetDressing::listed_props(const eng::Json& plan) {
         }
         float yaw = static_cast<float>(eng::json_num(p, "yaw"));
         auto model = add(asset, eng::json_str(p, "group"), *at, yaw);
-        if (model && p.contains("marker")) {
+        if (!model) continue;
+        // A listed prop keeps a doorway and a counter free: the customer
+        // steps out there and the courier stands there.
+        const float radius = std::max(model->footprint.x, model->footprint.y) / 2;
+        for (glm::vec2 q : keep_clear_)
+            if (std::hypot(at->x - q.x, at->y - q.y) < radius + STOP_CLEARANCE) {
+                char buf[256];
+                std::snprintf(buf, sizeof buf,
+                              "plan.json: prop «%s» at (%.1f, %.1f) stands in the way of the door, "
+                              "counter or kerbside stop at (%.1f, %.1f)",
+                              asset.c_str(), at->x, at->y, q.x, q.y);
+                report_.fault(buf);
+            }
+        if (p.contains("marker")) {
             // The marker goes where the model is used (a charger's plug, a
             // bench's seat); a bench's marker yaw points at its backrest: the
             // courier sits turned by yaw + 180, looking where the bench looks.

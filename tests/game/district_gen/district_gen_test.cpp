@@ -33,7 +33,7 @@ TEST_F(DistrictGen, TinyDistrictBuildsAndIsThenUpToDate) {
     EXPECT_EQ(door["pos"], eng::Json::parse("[-52.0, 0.0, -7.4]"));
     EXPECT_EQ(door["yaw"], 0.0);
     EXPECT_EQ(door["label"], "ул. Главная, 1");
-    EXPECT_EQ(door["plate"], eng::Json::parse("[-50.9, 2.4, -7.94]"));
+    EXPECT_EQ(door["plate"], eng::Json::parse("[-50.9, 1.9, -7.94]"));
     // Two entrances give two doors; a lot facing north yaws 180.
     EXPECT_EQ((*orders)["doors"][4]["id"], "main_7_2");
     EXPECT_EQ((*orders)["doors"][5]["id"], "main_2");
@@ -118,6 +118,10 @@ const Broken BROKEN[] = {
     {"point off the ground",
      R"([{"op":"add","path":"/orders/doors","value":[{"id":"high","pos":[-20,2.0,6],"yaw":0,"label":"Высоко","floors":1,"number":9,"entrance":1}]}])",
      "door «high» at (-20.0, 6.0) is 2.0"},
+    {"prop in a doorway",
+     R"([{"op":"add","path":"/plan/props/-","value":{"asset":"crates","pos":[-52,-6.6]}}])",
+     "prop «crates» at (-52.0, -6.6) stands in the way of the door, counter or kerbside stop at "
+     "(-52.0, -7.4)"},
     {"door turned to its wall",
      R"([{"op":"add","path":"/orders/doors","value":[{"id":"back","pos":[-40,-7.4],"yaw":180,"label":"Задом","floors":1,"number":9,"entrance":1}]}])",
      "door «back» at (-40.0, -7.4) does not face out of its building onto open ground"},
