@@ -10,13 +10,17 @@ function(hop_executable name dir)
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
-# One executable per direct subfolder of the current source dir.
+# One executable per direct subfolder of the current source dir; with
+# ONLY set (a list of folder names), just those.
 function(hop_executables_per_folder prefix)
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*")
   foreach(child ${children})
     if(IS_DIRECTORY "${child}")
       get_filename_component(leaf "${child}" NAME)
       file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${child}/*.cpp")
+      if(ONLY AND NOT leaf IN_LIST ONLY)
+        set(srcs "")
+      endif()
       if(srcs)
         hop_executable(${prefix}${leaf} "${child}" ${ARGN})
       endif()

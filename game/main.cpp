@@ -5,20 +5,22 @@
 
 #include <charconv>
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/app/app.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "engine/core/node.h"
 #include "engine/core/scene_tree.h"
+#include "engine/ui/ui_system.h"
 #include "game/audio/sfx.h"
 #include "game/audio/sfx_ticker.h"
 #include "game/core/app_info.h"
 #include "game/core/flags.h"
 #include "game/core/game.h"
-#include "game/core/tables.h"
+#include "game/core/main_scene.h"
+#include "game/ui/ui_kit.h"
 
 namespace {
 
@@ -105,15 +107,21 @@ int main(int argc, char** argv) {
     // Before any scene: the title menu already plays music.
     game::Sfx& sfx = game::Sfx::get();
 
-    // The title menu and play scenes hang under this root once they exist;
-    // the sound's ticker sits beside them for the whole run.
+    // The interface and the sound's ticker hang under the tree's root for the
+    // whole run; the main scene beside them is rebuilt on every reload.
     eng::SceneTree tree;
-    tree.set_scene(std::make_unique<eng::Node>("Main"));
+    eng::UiSystem::bind_default_actions();
+    auto* ui = tree.root()->add<eng::UiSystem>();
+    ui->set_default_theme(game::UiKit::theme());
+    ui->set_viewport_size(glm::vec2(app.drawable_size()));
     tree.root()->add<game::SfxTicker>(sfx);
-    app.set_render([] {
-        const glm::vec3 c = game::C_TURQ;
+    game::MainScene::install(tree);
+    app.set_render([&app, ui] {
+        // The 3D view is drawn first once there is one; the sky stands in.
+        const eng::Color c = game::UiKit::SKY;
         glClearColor(c.r, c.g, c.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ui->draw(app.drawable_size());
     });
     return app.run(tree);
 }

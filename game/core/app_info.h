@@ -4,7 +4,7 @@ namespace game {
 
 // Folder name under the user data directory for save and settings.
 inline constexpr const char* USER_DIR_NAME = "hop-courier";
-inline constexpr const char* WINDOW_TITLE = "Хоп! Курьер";
+inline constexpr const char* WINDOW_TITLE = "Пламбик Ровель";
 // Stored in every new game state and shown on the title menu.
 inline constexpr const char* VERSION = "0.4.7";
 

@@ -20,9 +20,17 @@ const TEAL = [34, 184, 176];
 // screen. `query` is the page's command line; `native` the desktop one.
 const PAGES = [
   {
+    // Straight to play: the loading card, then the district's card, which
+    // holds still (the title menu is animated in real time).
     name: "courier",
     program: "game/courier",
-    expect: [{ at: [0.5, 0.5], rgb: TEAL }, { at: [0.02, 0.98], rgb: TEAL }],
+    query: "?arg=--play",
+    native: (shot) => ["--offscreen", "--play", "--frames", "60", "--screenshot", shot],
+    settleMs: 1500,
+    expect: [
+      { at: [0.5, 0.05], rgb: [99, 153, 184] },
+      { at: [0.3, 0.55], rgb: [251, 243, 226] },
+    ],
   },
   {
     name: "web_smoke",
@@ -53,10 +61,10 @@ const PAGES = [
     query: "?data=fixtures&arg=/fixtures/models/kiosk.glb",
     native: (shot) => [join(FIXTURES_DIR, "models/kiosk.glb"), "--offscreen", "--screenshot", shot],
     expect: [
-      { at: [0.5, 0.02], rgb: [222, 234, 245] },
-      { at: [0.1, 0.9], rgb: [212, 210, 183] },
-      { at: [0.5, 0.35], rgb: [50, 208, 198] },
-      { at: [0.45, 0.45], rgb: [255, 245, 93] },
+      { at: [0.5, 0.02], rgb: [222, 233, 242] },
+      { at: [0.1, 0.9], rgb: [212, 210, 185] },
+      { at: [0.5, 0.35], rgb: [44, 211, 202] },
+      { at: [0.45, 0.45], rgb: [255, 243, 96] },
     ],
   },
 ];

@@ -1,19 +1,25 @@
 #include "buildings.h"
 
 #include <cmath>
+#include <glm/geometric.hpp>
 
 namespace district_gen {
 
 namespace {
 
-// How far in front of the wall the courier stands at a door, and where the
-// plate hangs beside it.
+// How far in front of the wall the courier stands at a door (without a
+// catalogue), and where the plate hangs beside it.
 constexpr float DOOR_OUT = 0.6f;
 constexpr float PLATE_SIDE = 1.1f;
-constexpr float PLATE_HEIGHT = 2.4f;
+// At eye height, under the canopies some doors have over them.
+constexpr float PLATE_HEIGHT = 1.9f;
 constexpr float PLATE_OUT = 0.06f;
 
 }  // namespace
+
+glm::vec2 Buildings::Placement::to_world(glm::vec2 p) const {
+    return origin + turn(p, yaw);
+}
 
 Buildings::Buildings(const eng::Json& plan, const ModelCatalogue& models, SurfacePainter& painter,
                      Report& report)
@@ -32,27 +38,25 @@ Buildings::Buildings(const eng::Json& plan, const ModelCatalogue& models, Surfac
 
 bool Buildings::frontage_of(const Rect& r, const std::string& face, Frontage& f) {
     if (face == "s") {
-        f = {{r.x0, r.z1}, {1, 0}, {0, 1}, r.width(), 0.0f};
+        f = {{r.x0, r.z1}, {1, 0}, {0, 1}, r.width(), r.depth(), 0.0f};
     } else if (face == "n") {
-        f = {{r.x0, r.z0}, {1, 0}, {0, -1}, r.width(), 180.0f};
+        f = {{r.x0, r.z0}, {1, 0}, {0, -1}, r.width(), r.depth(), 180.0f};
     } else if (face == "e") {
-        f = {{r.x1, r.z0}, {0, 1}, {1, 0}, r.depth(), 90.0f};
+        f = {{r.x1, r.z0}, {0, 1}, {1, 0}, r.depth(), r.width(), 90.0f};
     } else if (face == "w") {
-        f = {{r.x0, r.z0}, {0, 1}, {-1, 0}, r.depth(), 270.0f};
+        f = {{r.x0, r.z0}, {0, 1}, {-1, 0}, r.depth(), r.width(), 270.0f};
     } else {
         return false;
     }
     return true;
 }
 
-float Buildings::height_at(glm::vec2 p) const {
-    return static_cast<float>(eng::json_num(plan_.value("heights", eng::Json::object()),
-                                            std::string(1, painter_.code_at(p)), 0.0));
+glm::vec3 Buildings::on_ground(glm::vec2 p) const {
+    return ground(p, painter_.height_at(p));
 }
 
 void Buildings::place(const eng::Json& lot, size_t index) {
     const std::string asset = eng::json_str(lot, "asset");
-    const std::string group = eng::json_str(lot, "group", "house");
     const std::string what = "lot " + std::to_string(index) + " («" + asset + "»)";
     auto rect = read_rect(lot.value("rect", eng::Json()));
     if (!rect || asset.empty()) {
@@ -65,73 +69,113 @@ void Buildings::place(const eng::Json& lot, size_t index) {
         report_.fault("plan.json: " + what + " has face \"" + face + "\"; use n, s, e or w");
         return;
     }
-    auto model = models_.find(asset, group);
+    auto model = models_.find(asset, eng::json_str(lot, "group", "house"));
     if (!model) {
         report_.fault("plan.json: " + what + ": the model catalogue has no asset «" + asset + "»");
         return;
     }
-    // The model's footprint turned to the lot: width runs along the frontage.
+    const std::string group =
+        eng::json_str(lot, "group", model->group.empty() ? "house" : model->group);
+
+    // The model's front stands on the frontage, centred along it; its width
+    // runs along the frontage. Without a known size the lot is the model.
+    Placement at{rect->center(), f.yaw};
     Rect foot = *rect;
     if (model->footprint.x > 0.0f) {
-        glm::vec2 size = f.along.x != 0.0f ? model->footprint
-                                           : glm::vec2(model->footprint.y, model->footprint.x);
-        if (size.x > rect->width() + 0.05f || size.y > rect->depth() + 0.05f)
+        const glm::vec2 size = model->footprint;
+        if (size.x > f.length + 0.05f || size.y > f.depth + 0.05f)
             report_.fault("plan.json: " + what + ": the model (" + std::to_string(size.x) + " x " +
                           std::to_string(size.y) + " m) does not fit its lot");
-        glm::vec2 c = rect->center();
-        foot = Rect::of(c.x - size.x / 2, c.y - size.y / 2, c.x + size.x / 2, c.y + size.y / 2);
+        at.origin = f.start + f.along * (f.length / 2) - f.out * (size.y / 2);
+        const glm::vec2 half = (f.along.x != 0.0f ? size : glm::vec2(size.y, size.x)) * 0.5f;
+        foot = Rect::of(at.origin.x - half.x, at.origin.y - half.y, at.origin.x + half.x,
+                        at.origin.y + half.y);
     }
     painter_.paint_lot(*rect, 'h', "plan.json: " + what);
     footprints_.push_back(foot);
-    glm::vec2 c = rect->center();
     instances_.push_back({{"gltf", model->path},
-                          {"pos", pos_json(ground(c))},
+                          {"pos", pos_json(on_ground(at.origin))},
                           {"yaw", f.yaw},
                           {"group", group},
                           {"asset", asset}});
 
-    // Entrances as fractions along the frontage, from its smaller x or z end;
-    // without them, the model's own door or the middle.
-    std::vector<float> at;
-    if (const eng::Json* e = eng::json_arr(lot, "entrances")) {
-        for (const auto& v : *e)
-            at.push_back(static_cast<float>(eng::as_num(v, 0.5)));
-    } else if (lot.contains("street") || lot.contains("restaurant") || lot.contains("marker")) {
-        float mid = 0.5f;
-        if (model->door && f.length > 0.0f) {
-            // The model's door x runs along its front; the frontage may run the
-            // other way round when the lot faces north or west.
-            float sign = (face == "s" || face == "w") ? 1.0f : -1.0f;
-            mid = std::clamp(0.5f + sign * model->door->x / f.length, 0.05f, 0.95f);
-        }
-        at.push_back(mid);
-    }
-    auto door_point = [&](float t, float out) {
-        glm::vec2 p = f.start + f.along * (t * f.length) + f.out * out;
-        return ground(p, height_at(p));
-    };
-
+    const bool serves =
+        lot.contains("street") || lot.contains("restaurant") || lot.contains("marker");
+    if (!serves && model->doors.empty()) return;
+    const std::vector<Spot> doors = door_spots(lot, *model, f, at, what);
+    for (const Spot& d : doors)
+        doorways_.push_back(d.pos);
+    if (!serves || doors.empty()) return;
     if (lot.contains("restaurant")) {
-        const std::string id = eng::json_str(lot, "restaurant");
-        Counter k;
-        float t = at.empty() ? 0.5f : at[0];
-        k.pickup = door_point(t, DOOR_OUT + 0.4f);
-        k.parking = door_point(t, DOOR_OUT + 3.2f);
-        glm::vec2 cook = f.start + f.along * (t * f.length - 1.4f) + f.out * 0.9f;
-        k.cook = ground(cook, height_at(cook));
-        k.yaw = f.yaw;
-        if (counters_.count(id)) report_.fault("plan.json: restaurant «" + id + "» has two lots");
-        counters_[id] = k;
-        return;
-    }
-    if (lot.contains("marker")) {
+        add_counter(lot, *model, f, at, doors);
+    } else if (lot.contains("marker")) {
+        const ModelCatalogue::Point* m = model->point("marker");
+        glm::vec2 p = m ? at.to_world(m->pos) : doors[0].pos + f.out * 0.6f;
         markers_.push_back(
-            {{"name", eng::json_str(lot, "marker")},
-             {"pos", pos_json(door_point(at.empty() ? 0.5f : at[0], DOOR_OUT + 0.6f))}});
-        return;
+            {{"name", eng::json_str(lot, "marker")}, {"pos", pos_json(on_ground(p))}});
+    } else {
+        add_house_doors(lot, *model, f, doors, what);
     }
-    if (!lot.contains("street")) return;
+}
 
+std::vector<Buildings::Spot> Buildings::door_spots(const eng::Json& lot,
+                                                   const ModelCatalogue::Model& model,
+                                                   const Frontage& f, const Placement& at,
+                                                   const std::string& what) {
+    const eng::Json* fractions = eng::json_arr(lot, "entrances");
+    std::vector<Spot> out;
+    if (!model.doors.empty()) {
+        // A door must be one the model has, or the courier knocks on a wall.
+        if (fractions && fractions->size() != model.doors.size()) {
+            report_.fault("plan.json: " + what + " asks for " + std::to_string(fractions->size()) +
+                          " entrances; its model has " + std::to_string(model.doors.size()) +
+                          " door(s)");
+            return out;
+        }
+        for (const ModelCatalogue::Point& d : model.doors)
+            out.push_back({at.to_world(d.pos), wrap_deg(f.yaw + d.yaw)});
+        return out;
+    }
+    // Entrances as fractions along the frontage, from its smaller x or z end.
+    std::vector<float> ts;
+    if (fractions)
+        for (const auto& v : *fractions)
+            ts.push_back(static_cast<float>(eng::as_num(v, 0.5)));
+    else
+        ts.push_back(0.5f);
+    for (float t : ts)
+        out.push_back({f.start + f.along * (t * f.length) + f.out * DOOR_OUT, f.yaw});
+    return out;
+}
+
+void Buildings::add_counter(const eng::Json& lot, const ModelCatalogue::Model& model,
+                            const Frontage& f, const Placement& at,
+                            const std::vector<Spot>& doors) {
+    const std::string id = eng::json_str(lot, "restaurant");
+    Counter k;
+    const ModelCatalogue::Point *counter = model.point("counter"), *cook = model.point("cook"),
+                                *parking = model.point("parking");
+    if (counter && cook && parking) {
+        // The serving bay of the model: the courier at its counter, the cook
+        // behind it, rivals pulling up at the kerb in front.
+        k.pickup = on_ground(at.to_world(counter->pos));
+        k.cook = on_ground(at.to_world(cook->pos));
+        k.parking = on_ground(at.to_world(parking->pos));
+        k.yaw = wrap_deg(f.yaw + cook->yaw);
+    } else {
+        const glm::vec2 door = doors[0].pos;
+        k.pickup = on_ground(door + f.out * 0.4f);
+        k.parking = on_ground(door + f.out * 3.2f);
+        k.cook = on_ground(door - f.along * 1.4f + f.out * 0.3f);
+        k.yaw = f.yaw;
+    }
+    if (counters_.count(id)) report_.fault("plan.json: restaurant «" + id + "» has two lots");
+    counters_[id] = k;
+}
+
+void Buildings::add_house_doors(const eng::Json& lot, const ModelCatalogue::Model& model,
+                                const Frontage& f, const std::vector<Spot>& doors,
+                                const std::string& what) {
     const std::string street = eng::json_str(lot, "street");
     auto st = streets_.find(street);
     if (st == streets_.end()) {
@@ -140,25 +184,40 @@ void Buildings::place(const eng::Json& lot, size_t index) {
         return;
     }
     const long long number = eng::json_int(lot, "number", -1);
-    const long long floors = eng::json_int(lot, "floors", 0);
+    long long floors = eng::json_int(lot, "floors", model.floors);
+    if (model.floors > 0 && floors != model.floors) {
+        // The stairwell screen counts the floors the house shows.
+        report_.fault("plan.json: " + what + " gives " + std::to_string(floors) +
+                      " floors; its model has " + std::to_string(model.floors));
+        return;
+    }
     if (number <= 0 || floors <= 0) {
         report_.fault("plan.json: " + what + " needs a house number and floors above 0");
         return;
     }
     const std::string address =
         eng::json_str(*st->second, "short", eng::json_str(*st->second, "name"));
-    for (size_t e = 0; e < at.size(); ++e) {
-        const bool many = at.size() > 1;
+    // The model's front ends, as distances along the frontage.
+    const float front0 = model.footprint.x > 0.0f ? (f.length - model.footprint.x) / 2 : 0.0f;
+    const float front1 = f.length - front0;
+    for (size_t e = 0; e < doors.size(); ++e) {
+        const bool many = doors.size() > 1;
         std::string id = street + "_" + std::to_string(number);
         std::string label = address + ", " + std::to_string(number);
         if (many) {
             id += "_" + std::to_string(e + 1);
             label += ", под. " + std::to_string(e + 1);
         }
-        glm::vec2 plate = f.start + f.along * (at[e] * f.length + PLATE_SIDE) + f.out * PLATE_OUT;
+        // The plate hangs on the wall beside the door, on the side that
+        // still has wall.
+        const float s = glm::dot(doors[e].pos - f.start, f.along);
+        const float side = s + PLATE_SIDE > front1 - 0.3f && s - PLATE_SIDE > front0 + 0.3f
+                               ? -PLATE_SIDE
+                               : PLATE_SIDE;
+        const glm::vec2 plate = f.start + f.along * (s + side) + f.out * PLATE_OUT;
         eng::Json door = {{"id", id},
-                          {"pos", pos_json(door_point(at[e], DOOR_OUT))},
-                          {"yaw", f.yaw},
+                          {"pos", pos_json(on_ground(doors[e].pos))},
+                          {"yaw", doors[e].yaw},
                           {"label", label},
                           {"kind", eng::json_str(lot, "kind", "house")},
                           {"floors", floors},
@@ -166,16 +225,18 @@ void Buildings::place(const eng::Json& lot, size_t index) {
                           {"number", number},
                           {"entrance", static_cast<long long>(e + 1)},
                           {"street", eng::json_str(*st->second, "name")},
-                          {"plate", pos_json(ground(plate, height_at(plate) + PLATE_HEIGHT))}};
+                          {"plate", pos_json(on_ground(plate) + glm::vec3(0, PLATE_HEIGHT, 0))}};
         if (lot.contains("plate_text")) door["plate_text"] = lot["plate_text"];
         doors_.push_back(std::move(door));
     }
     if (eng::json_bool(lot, "bignum")) {
         glm::vec2 p = f.start + f.along * (0.5f * f.length) + f.out * 0.08f;
-        bignums_.push_back({{"text", std::to_string(number)},
-                            {"pos", pos_json(ground(p, std::min(3.0f * floors - 1.2f, 10.0f)))},
-                            {"yaw", f.yaw},
-                            {"size", 2.0}});
+        bignums_.push_back(
+            {{"text", std::to_string(number)},
+             {"pos",
+              pos_json(ground(p, std::min(3.0f * static_cast<float>(floors) - 1.2f, 10.0f)))},
+             {"yaw", f.yaw},
+             {"size", 2.0}});
     }
 }
 

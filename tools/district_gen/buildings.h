@@ -1,9 +1,10 @@
 #pragma once
 // Turns the plan's building lots into placed models, doors with their
 // plates and big numbers, restaurant counters and shop markers. A lot is a
-// rectangle with the side that faces its street; the model stands in the
-// middle of it turned to that side, and every door sits on that side's
-// frontage, its yaw pointing out of the building towards the street.
+// rectangle with the side that faces its street; the model stands with its
+// front on that side, centred along it, so its doors open onto the
+// sidewalk. Doors, counters and cooks go where the model's catalogue entry
+// puts them; every door's yaw points out of the building towards the street.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <map>
@@ -37,6 +38,9 @@ class Buildings {
     // Shop markers ("MARK_shop_garage", ...) at their doors.
     const eng::Json& markers() const { return markers_; }
     const std::map<std::string, Counter>& counters() const { return counters_; }
+    // Every door of every placed building on the ground, restaurants' and
+    // shops' included, for keeping doorways free.
+    const std::vector<glm::vec2>& doorways() const { return doorways_; }
     // Ground rectangles taken by models, for the overlap checks.
     const std::vector<Rect>& footprints() const { return footprints_; }
 
@@ -47,11 +51,30 @@ class Buildings {
         glm::vec2 along{0.0f};
         glm::vec2 out{0.0f};
         float length = 0.0f;
-        float yaw = 0.0f;  // degrees; the model's front (+z) turns to `out`
+        float depth = 0.0f;  // of the lot, away from the street
+        float yaw = 0.0f;    // degrees; the model's front (+z) turns to `out`
+    };
+    // A placed model: its origin on the ground and its yaw.
+    struct Placement {
+        glm::vec2 origin{0.0f};
+        float yaw = 0.0f;
+        glm::vec2 to_world(glm::vec2 model_xz) const;
+    };
+    // A spot on the ground, facing `yaw`.
+    struct Spot {
+        glm::vec2 pos{0.0f};
+        float yaw = 0.0f;
     };
     static bool frontage_of(const Rect& r, const std::string& face, Frontage& f);
     void place(const eng::Json& lot, size_t index);
-    float height_at(glm::vec2 p) const;
+    std::vector<Spot> door_spots(const eng::Json& lot, const ModelCatalogue::Model& model,
+                                 const Frontage& f, const Placement& at, const std::string& what);
+    void add_counter(const eng::Json& lot, const ModelCatalogue::Model& model, const Frontage& f,
+                     const Placement& at, const std::vector<Spot>& doors);
+    void add_house_doors(const eng::Json& lot, const ModelCatalogue::Model& model,
+                         const Frontage& f, const std::vector<Spot>& doors,
+                         const std::string& what);
+    glm::vec3 on_ground(glm::vec2 p) const;
 
     const eng::Json& plan_;
     const ModelCatalogue& models_;
@@ -64,6 +87,7 @@ class Buildings {
     eng::Json markers_ = eng::Json::array();
     std::map<std::string, Counter> counters_;
     std::vector<Rect> footprints_;
+    std::vector<glm::vec2> doorways_;
 };
 
 }  // namespace district_gen

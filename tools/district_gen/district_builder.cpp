@@ -13,13 +13,14 @@ DistrictBuilder::DistrictBuilder(const Description& d, const ModelCatalogue& mod
         for (const auto& c : *cs)
             if (auto r = read_rect(c.value("rect", eng::Json()))) painter_->paint_zebra(*r);
     buildings_ = std::make_unique<Buildings>(d.plan, models, *painter_, report);
+    ground_ = std::make_unique<GroundModel>(d.plan, *painter_);
     build_layout(d);
     // The furniture keeps clear of every point where the courier stops.
-    std::vector<glm::vec2> stops;
-    for (const auto& door : buildings_->doors())
-        stops.push_back({door["pos"][0], door["pos"][2]});
-    for (const auto& [id, k] : buildings_->counters())
+    std::vector<glm::vec2> stops = buildings_->doorways();
+    for (const auto& [id, k] : buildings_->counters()) {
         stops.push_back(flat(k.pickup));
+        stops.push_back(flat(k.parking));
+    }
     for (const auto& m : buildings_->markers())
         stops.push_back({m["pos"][0], m["pos"][2]});
     StreetDressing dressing(d.plan, models, *painter_, stops, buildings_->footprints(), report);
@@ -36,9 +37,7 @@ eng::Json DistrictBuilder::on_ground(const eng::Json& p) const {
     if (p.is_array() && p.size() == 3) return p;
     auto xz = read_xz(p);
     if (!xz) return p;
-    float y =
-        static_cast<float>(eng::json_num(heights_, std::string(1, painter_->code_at(*xz)), 0.0));
-    return pos_json(ground(*xz, y));
+    return pos_json(ground(*xz, painter_->height_at(*xz)));
 }
 
 eng::Json DistrictBuilder::rect_json(const eng::Json& r, const std::string& what) {

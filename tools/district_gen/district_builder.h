@@ -10,6 +10,7 @@
 #include "buildings.h"
 #include "description.h"
 #include "engine/core/json.h"
+#include "ground_model.h"
 #include "model_catalogue.h"
 #include "report.h"
 #include "surface_painter.h"
@@ -26,6 +27,7 @@ class DistrictBuilder {
     const eng::Json& events() const { return events_; }
     const SurfacePainter& surface() const { return *painter_; }
     const std::vector<Rect>& footprints() const { return buildings_->footprints(); }
+    const GroundModel& ground_model() const { return *ground_; }
 
     // The data-folder paths the layout names.
     static std::string map_ref(const std::string& id) { return "assets/levels/" + id + "_map.png"; }
@@ -45,6 +47,7 @@ class DistrictBuilder {
     eng::Json heights_;
     std::unique_ptr<SurfacePainter> painter_;
     std::unique_ptr<Buildings> buildings_;
+    std::unique_ptr<GroundModel> ground_;
     eng::Json layout_ = eng::Json::object();
     eng::Json population_ = eng::Json::object();
     eng::Json orders_ = eng::Json::object();

@@ -84,6 +84,19 @@ inline eng::Json pos_json(const glm::vec3& p) {
     return eng::Json::array({r(p.x), r(p.y), r(p.z)});
 }
 
+// Degrees in [0, 360).
+inline float wrap_deg(float d) {
+    d = std::fmod(d, 360.0f);
+    return d < 0.0f ? d + 360.0f : d + 0.0f;  // + 0 turns -0 into 0
+}
+
+// A model-space ground point (x, z) turned by a layout yaw in degrees: the
+// model's +z goes to (sin h, cos h).
+inline glm::vec2 turn(glm::vec2 p, float yaw_deg) {
+    const float h = yaw_deg * 3.14159265f / 180.0f, c = std::cos(h), s = std::sin(h);
+    return {p.x * c + p.y * s, -p.x * s + p.y * c};
+}
+
 inline double round2(double v) {
     return std::round(v * 100.0) / 100.0;
 }

@@ -1,7 +1,8 @@
 // district_gen: expands every district description under
 // <content>/districts/<id>/ into <assets>/levels/<id>_layout.json,
-// _population.json, _orders.json, _events.json and the map picture, checks
-// the result and fails the build with one line per fault. A district whose
+// _population.json, _orders.json, _events.json, the map picture and the
+// ground model, checks the result and fails the build with one line per
+// fault. A district whose
 // inputs (and this program) are unchanged since the last run is skipped.
 #include <algorithm>
 #include <cstdio>
@@ -66,7 +67,7 @@ bool up_to_date(const fs::path& levels, const std::string& id, const std::string
     if (!old || *old != stamp) return false;
     for (const char* part : OUTPUTS)
         if (!fs::exists(out_file(levels, id, part))) return false;
-    return fs::exists(levels / (id + "_map.png"));
+    return fs::exists(levels / (id + "_map.png")) && fs::exists(levels / (id + "_ground.gltf"));
 }
 
 // Every exit needs an arrival point on the far side, and this side needs
@@ -141,7 +142,8 @@ int main(int argc, char** argv) {
             auto b = std::make_unique<DistrictBuilder>(d, models, report);
             check_required_keys(b->layout(), b->population(), b->orders(), b->events(), report);
             if (report.ok())
-                SelfCheck(b->layout(), b->population(), b->orders(), b->footprints(), report);
+                SelfCheck(b->layout(), b->population(), b->orders(), b->footprints(),
+                          b->ground_model().model(), report);
             if (report.ok()) {
                 layouts[d.id] = b->layout();
                 built.push_back(std::move(b));
@@ -163,6 +165,7 @@ int main(int argc, char** argv) {
                                              parts[p]->dump(1) + "\n") &&
                       written;
         written = MapPicture::draw(b.surface()).save_png(levels / (id + "_map.png")) && written;
+        written = b.ground_model().write(levels / (id + "_ground.gltf")) && written;
         if (written) written = eng::write_text_atomic(levels / ("." + id + ".stamp"), stamps[k]);
         if (!written)
             faults.push_back(id + ": cannot write the district files under " + levels.string());

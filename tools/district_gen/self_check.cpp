@@ -1,8 +1,11 @@
 #include "self_check.h"
 
 #include <cmath>
+#include <glm/trigonometric.hpp>
 #include <map>
 #include <set>
+
+#include "ground_probe.h"
 
 namespace district_gen {
 
@@ -32,7 +35,8 @@ std::string where(const glm::vec3& p) {
 }  // namespace
 
 SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const eng::Json& orders,
-                     const std::vector<Rect>& footprints, Report& report)
+                     const std::vector<Rect>& footprints, const eng::meshgen::Model& ground,
+                     Report& report)
     : layout_(layout),
       population_(population),
       orders_(orders),
@@ -54,7 +58,7 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     markers();
     cooks();
     obstructions(footprints);
-    ground_contact();
+    ground_contact(ground);
     quests();
     roadblocks();
     garage_dropoff();
@@ -156,6 +160,20 @@ void SelfCheck::obstructions(const std::vector<Rect>& footprints) {
     };
     for (const Target& t : targets_)
         if (inside(t.pos)) report_.fault(t.what + " at " + where(t.pos) + " is inside a building");
+    // A door's yaw points out of its building: the building is right behind
+    // it and open ground ahead, where the customer steps out.
+    if (const eng::Json* ds = eng::json_arr(orders_, "doors"))
+        for (const auto& d : *ds) {
+            const float h = glm::radians(static_cast<float>(eng::json_num(d, "yaw")));
+            const glm::vec3 p = vec_of(d.value("pos", eng::Json())),
+                            out(std::sin(h), 0, std::cos(h));
+            const bool ahead =
+                game::Nav::weight(game::NavMode::Foot, grid_.surface_at(p + out * 1.5f)) >= 0.0f;
+            const bool behind = grid_.surface_at(p - out * 1.2f) == 'h';
+            if (!ahead || !behind)
+                report_.fault("door «" + eng::json_str(d, "id") + "» at " + where(p) +
+                              " does not face out of its building onto open ground");
+        }
     // A footprint over walkable ground means a model stands on the street.
     const std::string walkable = "aszcpgtbq";
     for (const Rect& r : footprints) {
@@ -174,7 +192,7 @@ void SelfCheck::obstructions(const std::vector<Rect>& footprints) {
     }
 }
 
-void SelfCheck::ground_contact() {
+void SelfCheck::ground_contact(const eng::meshgen::Model& ground) {
     std::vector<Target> points = targets_;
     for (const char* name :
          {"MARK_shop_garage", "MARK_shop_kiosk", "MARK_shop_cafe", "MARK_charger", "INT_bench"})
@@ -183,11 +201,22 @@ void SelfCheck::ground_contact() {
     if (population_.contains("mentor"))
         points.push_back(
             {"the mentor", vec_of(population_["mentor"].value("pos", eng::Json())), false});
+    // The grid's heights, and what the model draws and the courier stands on.
+    const GroundProbe drawn(ground, false), solid(ground, true);
     for (const Target& t : points) {
         float g = grid_.ground_height(t.pos);
         if (std::fabs(t.pos.y - g) > GROUND_TOLERANCE_M)
             report_.fault(t.what + " at " + where(t.pos) + " is " + std::to_string(t.pos.y - g) +
                           " m off the ground under it");
+        for (const GroundProbe* probe : {&drawn, &solid}) {
+            const char* which = probe == &drawn ? "drawn ground" : "ground's collision";
+            auto y = probe->nearest_surface(t.pos);
+            if (!y)
+                report_.fault(t.what + " at " + where(t.pos) + " has no " + which + " under it");
+            else if (std::fabs(t.pos.y - *y) > GROUND_TOLERANCE_M)
+                report_.fault(t.what + " at " + where(t.pos) + " is " +
+                              std::to_string(t.pos.y - *y) + " m off the " + which + " under it");
+        }
         char c = grid_.surface_at(t.pos);
         if (game::Nav::weight(game::NavMode::Foot, c) < 0.0f)
             report_.fault(t.what + " at " + where(t.pos) + " stands on ground \"" +

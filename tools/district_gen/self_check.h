@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/meshgen/model.h"
 #include "game/level/level_grid.h"
 #include "game/level/nav.h"
 #include "geom.h"
@@ -27,8 +28,11 @@ class SelfCheck {
     // Interaction points may float or sink this much over the ground.
     static constexpr float GROUND_TOLERANCE_M = 0.5f;
 
+    // `ground` is the district's ground model, checked under every
+    // interaction point as well as the grid.
     SelfCheck(const eng::Json& layout, const eng::Json& population, const eng::Json& orders,
-              const std::vector<Rect>& footprints, Report& report);
+              const std::vector<Rect>& footprints, const eng::meshgen::Model& ground,
+              Report& report);
 
   private:
     struct Target {
@@ -41,7 +45,7 @@ class SelfCheck {
     void markers();
     void cooks();
     void obstructions(const std::vector<Rect>& footprints);
-    void ground_contact();
+    void ground_contact(const eng::meshgen::Model& ground);
     void quests();
     void roadblocks();
     void garage_dropoff();

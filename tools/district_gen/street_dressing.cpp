@@ -1,6 +1,7 @@
 #include "street_dressing.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/random.h"
 
@@ -9,10 +10,14 @@ namespace district_gen {
 namespace {
 
 constexpr float PI = 3.14159265f;
+// Free ground a listed prop leaves around a door or counter, past its own size.
+constexpr float STOP_CLEARANCE = 1.2f;
 
-float wrap_deg(float d) {
-    d = std::fmod(d, 360.0f);
-    return d < 0.0f ? d + 360.0f : d + 0.0f;  // + 0 turns -0 into 0
+// The catalogue point of a prop where the courier uses it, by marker name.
+const char* use_point(const std::string& marker) {
+    if (marker == "MARK_charger") return "charger";
+    if (marker == "INT_bench") return "seat";
+    return nullptr;
 }
 
 // Yaw that turns a model's +x axis along d (parapets and barriers run along x).
@@ -41,19 +46,23 @@ StreetDressing::StreetDressing(const eng::Json& plan, const ModelCatalogue& mode
     parapets(plan);
 }
 
-void StreetDressing::add(const std::string& asset, const std::string& group, glm::vec2 p,
-                         float yaw) {
-    auto model = models_.find(asset, group);
+std::optional<ModelCatalogue::Model> StreetDressing::add(const std::string& asset,
+                                                         const std::string& group, glm::vec2 p,
+                                                         float yaw) {
+    auto model = models_.find(asset, group.empty() ? "prop" : group);
     if (!model) {
         report_.fault("plan.json: the model catalogue has no asset «" + asset + "»");
-        return;
+        return model;
     }
+    // Without a group of its own a prop takes the one its model is made for.
+    std::string g = !group.empty() ? group : !model->group.empty() ? model->group : "prop";
     instances_.push_back({{"gltf", model->path},
-                          {"pos", pos_json(ground(p))},
+                          {"pos", pos_json(ground(p, painter_.height_at(p)))},
                           {"yaw", round2(wrap_deg(yaw))},
-                          {"group", group},
+                          {"group", g},
                           {"asset", asset}});
     placed_.push_back(p);
+    return model;
 }
 
 bool StreetDressing::clear_at(glm::vec2 p, float radius) const {
@@ -81,13 +90,30 @@ void StreetDressing::listed_props(const eng::Json& plan) {
             continue;
         }
         float yaw = static_cast<float>(eng::json_num(p, "yaw"));
-        add(asset, eng::json_str(p, "group", "prop"), *at, yaw);
+        auto model = add(asset, eng::json_str(p, "group"), *at, yaw);
+        if (!model) continue;
+        // A listed prop keeps a doorway and a counter free: the customer
+        // steps out there and the courier stands there.
+        const float radius = std::max(model->footprint.x, model->footprint.y) / 2;
+        for (glm::vec2 q : keep_clear_)
+            if (std::hypot(at->x - q.x, at->y - q.y) < radius + STOP_CLEARANCE) {
+                char buf[256];
+                std::snprintf(buf, sizeof buf,
+                              "plan.json: prop «%s» at (%.1f, %.1f) stands in the way of the door, "
+                              "counter or kerbside stop at (%.1f, %.1f)",
+                              asset.c_str(), at->x, at->y, q.x, q.y);
+                report_.fault(buf);
+            }
         if (p.contains("marker")) {
-            // A bench's marker yaw points at its backrest: the courier sits
-            // turned by yaw + 180, looking where the bench looks.
-            eng::Json m = {{"name", eng::json_str(p, "marker")}, {"pos", pos_json(ground(*at))}};
-            if (eng::json_str(p, "marker") == "INT_bench")
-                m["yaw"] = round2(wrap_deg(yaw + 180.0f));
+            // The marker goes where the model is used (a charger's plug, a
+            // bench's seat); a bench's marker yaw points at its backrest: the
+            // courier sits turned by yaw + 180, looking where the bench looks.
+            const std::string name = eng::json_str(p, "marker");
+            const char* point = use_point(name);
+            const ModelCatalogue::Point* use = point ? model->point(point) : nullptr;
+            glm::vec2 q = use ? *at + turn(use->pos, yaw) : *at;
+            eng::Json m = {{"name", name}, {"pos", pos_json(ground(q, painter_.height_at(q)))}};
+            if (name == "INT_bench") m["yaw"] = round2(wrap_deg(yaw + 180.0f));
             markers_.push_back(std::move(m));
         }
     }
@@ -143,6 +169,8 @@ void StreetDressing::trees(const eng::Json& plan, uint64_t seed) {
     for (const auto& g : *groves) {
         auto r = read_rect(g.value("rect", eng::Json()));
         float spacing = static_cast<float>(eng::json_num(g, "spacing", 8.0));
+        const std::string on_code = eng::json_str(g, "on", "g");
+        const char on = on_code.size() == 1 ? on_code[0] : 'g';
         std::vector<std::string> kinds;
         if (const eng::Json* a = eng::json_arr(g, "assets"))
             for (const auto& v : *a)
@@ -157,11 +185,12 @@ void StreetDressing::trees(const eng::Json& plan, uint64_t seed) {
                             z + static_cast<float>(rng.randf_range(-0.3, 0.3)) * spacing};
                 const std::string& kind = kinds[rng.index(kinds.size())];
                 float yaw = static_cast<float>(rng.randf_range(0.0, 360.0));
-                // On lawn only, with lawn all round, so no trunk stands on a path.
+                // On the grove's own ground only (lawn unless it says), with that
+                // ground all round, so no trunk stands on a path or a street.
                 bool lawn = true;
                 for (float dz = -1.5f; dz <= 1.5f; dz += 1.5f)
                     for (float dx = -1.5f; dx <= 1.5f; dx += 1.5f)
-                        lawn = lawn && painter_.code_at({p.x + dx, p.y + dz}) == 'g';
+                        lawn = lawn && painter_.code_at({p.x + dx, p.y + dz}) == on;
                 if (lawn && clear_at(p, 1.0f)) add(kind, "prop", p, yaw);
             }
     }

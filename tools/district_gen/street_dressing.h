@@ -5,6 +5,7 @@
 // parapets along the embankment. Lamps and trees keep clear of doors,
 // crossings and buildings so nothing stands in a doorway or on the road.
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -28,7 +29,9 @@ class StreetDressing {
     const eng::Json& markers() const { return markers_; }
 
   private:
-    void add(const std::string& asset, const std::string& group, glm::vec2 p, float yaw);
+    // Places a model; nothing (and a fault) when the catalogue lacks it.
+    std::optional<ModelCatalogue::Model> add(const std::string& asset, const std::string& group,
+                                             glm::vec2 p, float yaw);
     bool clear_at(glm::vec2 p, float radius) const;
     void listed_props(const eng::Json& plan);
     void lamps(const eng::Json& plan);

@@ -14,6 +14,10 @@ char code_of(const eng::Json& j, std::string_view key, char def) {
 }  // namespace
 
 SurfacePainter::SurfacePainter(const eng::Json& plan, Report& report) : report_(report) {
+    if (const eng::Json* hs = eng::json_obj(plan, "heights"))
+        for (const auto& [code, h] : hs->items())
+            if (code.size() == 1 && h.is_number())
+                heights_[static_cast<unsigned char>(code[0])] = h.get<float>();
     const eng::Json* g = eng::json_obj(plan, "grid");
     if (!g) {
         report_.fault("plan.json: grid is missing");

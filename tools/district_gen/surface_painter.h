@@ -4,6 +4,7 @@
 // then carriageways), paths, zebra crossings and finally the building lots.
 // A cell takes a shape's code when its centre lies inside the shape; later
 // shapes paint over earlier ones in that order.
+#include <array>
 #include <glm/vec2.hpp>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ class SurfacePainter {
     }
     // The code of the cell holding p; "#" off the grid.
     char code_at(glm::vec2 p) const;
+    // The plan's ground height of a code (0 for a code it does not list),
+    // and of the cell holding p.
+    float height_of(char code) const { return heights_[static_cast<unsigned char>(code)]; }
+    float height_at(glm::vec2 p) const { return height_of(code_at(p)); }
     // The layout's "grid" object.
     eng::Json grid_json() const;
 
@@ -52,6 +57,7 @@ class SurfacePainter {
     glm::vec2 origin_{0.0f};
     char base_ = 'x';
     std::vector<std::string> rows_;
+    std::array<float, 256> heights_{};
 };
 
 }  // namespace district_gen

@@ -7,64 +7,14 @@
 #include <filesystem>
 #include <string>
 
+#include "district_gen_run.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/gfx/image.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ToolRun {
-    int status = -1;
-    std::string output;
-};
-
-fs::path tool() {
-    // The tests live in <build>/tests, the generator in <build>/tools.
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" /
-           "district_gen";
-}
-
-eng::Json fixture() {
-    auto j = eng::load_json_file(fs::path(HOP_FIXTURES_DIR) / "districts" / "tiny.json");
-    return j ? *j : eng::Json::object();
-}
-
-class DistrictGen : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("district_gen_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    // Writes the description files of `bundle` as district `id`.
-    void write(const eng::Json& bundle, const std::string& id = "tiny") {
-        fs::path dir = root_ / "content" / "districts" / id;
-        fs::create_directories(dir);
-        for (const auto& [part, j] : bundle.items())
-            ASSERT_TRUE(eng::write_text_atomic(dir / (part + ".json"), j.dump(1)));
-    }
-    ToolRun run() { return run_on(root_ / "content"); }
-    ToolRun run_on(const fs::path& content) {
-        std::string cmd = tool().string() + " --assets " + (root_ / "assets").string() +
-                          " --content " + content.string() + " 2>&1";
-        ToolRun r;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return r;
-        std::array<char, 512> buf;
-        while (fgets(buf.data(), buf.size(), p))
-            r.output += buf.data();
-        r.status = pclose(p);
-        return r;
-    }
-    fs::path levels() const { return root_ / "assets" / "levels"; }
-
-    fs::path root_;
-};
+using namespace district_gen_test;
 
 TEST_F(DistrictGen, TinyDistrictBuildsAndIsThenUpToDate) {
     ASSERT_TRUE(fs::exists(tool())) << tool();
@@ -83,7 +33,7 @@ TEST_F(DistrictGen, TinyDistrictBuildsAndIsThenUpToDate) {
     EXPECT_EQ(door["pos"], eng::Json::parse("[-52.0, 0.0, -7.4]"));
     EXPECT_EQ(door["yaw"], 0.0);
     EXPECT_EQ(door["label"], "ул. Главная, 1");
-    EXPECT_EQ(door["plate"], eng::Json::parse("[-50.9, 2.4, -7.94]"));
+    EXPECT_EQ(door["plate"], eng::Json::parse("[-50.9, 1.9, -7.94]"));
     // Two entrances give two doors; a lot facing north yaws 180.
     EXPECT_EQ((*orders)["doors"][4]["id"], "main_7_2");
     EXPECT_EQ((*orders)["doors"][5]["id"], "main_2");
@@ -168,6 +118,19 @@ const Broken BROKEN[] = {
     {"point off the ground",
      R"([{"op":"add","path":"/orders/doors","value":[{"id":"high","pos":[-20,2.0,6],"yaw":0,"label":"Высоко","floors":1,"number":9,"entrance":1}]}])",
      "door «high» at (-20.0, 6.0) is 2.0"},
+    {"prop in a doorway",
+     R"([{"op":"add","path":"/plan/props/-","value":{"asset":"crates","pos":[-52,-6.6]}}])",
+     "prop «crates» at (-52.0, -6.6) stands in the way of the door, counter or kerbside stop at "
+     "(-52.0, -7.4)"},
+    {"door turned to its wall",
+     R"([{"op":"add","path":"/orders/doors","value":[{"id":"back","pos":[-40,-7.4],"yaw":180,"label":"Задом","floors":1,"number":9,"entrance":1}]}])",
+     "door «back» at (-40.0, -7.4) does not face out of its building onto open ground"},
+    {"point the grid puts on the ground but the model does not",
+     R"([{"op":"replace","path":"/plan/heights","value":{"b":-2.0,"t":-1.0,"w":-6.0}},
+         {"op":"add","path":"/plan/areas/-","value":{"name":"quay","code":"b","rect":[-30,-36,-20,-26]}},
+         {"op":"add","path":"/plan/areas/-","value":{"name":"stairs","code":"t","rect":[-28,-26,-22,-22]}},
+         {"op":"add","path":"/orders/doors","value":[{"id":"steps","pos":[-25,-22.1],"yaw":0,"label":"Лестница","floors":1,"number":9,"entrance":1}]}])",
+     "m off the ground's collision under it"},
     {"quest item", R"([{"op":"replace","path":"/orders/quests/cake/item","value":"cake"}])",
      "quest «cake» names item «cake», which restaurant «pizza» does not cook"},
     {"quest giver", R"([{"op":"replace","path":"/orders/quests/cake/giver","value":"nobody"}])",
@@ -199,9 +162,87 @@ TEST_F(DistrictGen, EachFaultFailsTheBuildWithItsMessage) {
 
 TEST_F(DistrictGen, ProjectDistrictsPassTheirChecks) {
     ASSERT_TRUE(fs::exists(tool())) << tool();
+    // With the models the build made, so every asset id, footprint, door and
+    // storey count is held against its model.
+    if (auto models = eng::read_text(eng::data_dir() / "models" / "catalog.json"))
+        catalogue(*models);
     ToolRun r = run_on(fs::path(HOP_SOURCE_DIR) / "content");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(fs::exists(levels() / "old_town_layout.json")) << r.output;
+    EXPECT_TRUE(fs::exists(levels() / "old_town_ground.gltf")) << r.output;
+}
+
+std::string fixture_catalogue() {
+    return eng::read_text(fs::path(HOP_FIXTURES_DIR) / "districts" / "catalog.json").value_or("");
+}
+
+// A lot whose model has two stairwell doors, for the tiny district's lot 5.
+const char* BLOCK = R"([{"op":"replace","path":"/plan/lots/5/asset","value":"block_a"}])";
+
+TEST_F(DistrictGen, TheCatalogueSetsDoorsCountersAndPointsFromTheModels) {
+    catalogue(fixture_catalogue());
+    write(fixture().patch(eng::Json::parse(BLOCK)));
+    ToolRun r = run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto layout = eng::load_json_file(levels() / "tiny_layout.json");
+    auto orders = eng::load_json_file(levels() / "tiny_orders.json");
+    auto population = eng::load_json_file(levels() / "tiny_population.json");
+    ASSERT_TRUE(layout && orders && population);
+    // The house stands with its front on the lot's street side, and its door
+    // is the model's, not the middle of the lot.
+    EXPECT_EQ((*layout)["instances"][0]["pos"], eng::Json::parse("[-52.0, 0.0, -12.0]"));
+    EXPECT_EQ((*layout)["instances"][0]["gltf"], "assets/buildings/house_a.gltf");
+    const eng::Json& doors = (*orders)["doors"];
+    EXPECT_EQ(doors[0]["pos"], eng::Json::parse("[-50.5, 0.0, -7.4]"));
+    // A block gets a door per stairwell.
+    EXPECT_EQ(doors[3]["id"], "main_7_1");
+    EXPECT_EQ(doors[3]["pos"], eng::Json::parse("[49.5, 0.0, -7.4]"));
+    EXPECT_EQ(doors[4]["id"], "main_7_2");
+    EXPECT_EQ(doors[4]["pos"], eng::Json::parse("[54.5, 0.0, -7.4]"));
+    // The counter, cook and kerbside spot of the serving bay.
+    const eng::Json& pizza = (*orders)["restaurants"]["pizza"];
+    EXPECT_EQ(pizza["pickup"], eng::Json::parse("[-15.0, 0.0, -7.4]"));
+    EXPECT_EQ(pizza["parking"], eng::Json::parse("[-15.0, 0.0, -6.4]"));
+    EXPECT_EQ((*population)["cooks"][0]["pos"], eng::Json::parse("[-15.0, 0.0, -8.9]"));
+    // The kiosk faces north: its marker point turns with it. The charger's
+    // marker is at its plug, in front of the station.
+    for (const auto& m : (*layout)["markers"]) {
+        if (m["name"] == "MARK_shop_kiosk") {
+            EXPECT_EQ(m["pos"], eng::Json::parse("[-15.0, 0.0, 7.6]"));
+        }
+        if (m["name"] == "MARK_charger") {
+            EXPECT_EQ(m["pos"], eng::Json::parse("[22.0, 0.0, 5.3]"));
+        }
+    }
+}
+
+const Broken WITH_CATALOGUE[] = {
+    {"unknown asset", R"([{"op":"replace","path":"/plan/lots/1/asset","value":"house_zz"}])",
+     "lot 1 («house_zz»): the model catalogue has no asset «house_zz»"},
+    {"unknown prop", R"([{"op":"replace","path":"/plan/props/0/asset","value":"sofa"}])",
+     "the model catalogue has no asset «sofa»"},
+    {"more entrances than doors", "[]", "lot 5 («house_a») asks for 2 entrances; its model has 1"},
+    {"floors the model lacks",
+     R"([{"op":"replace","path":"/plan/lots/1/asset","value":"house_b"}])",
+     "lot 1 («house_b») gives 2 floors; its model has 3"},
+    {"model wider than its lot",
+     R"([{"op":"replace","path":"/plan/lots/1/asset","value":"house_wide"}])",
+     "lot 1 («house_wide»): the model (13.000000 x 8.000000 m) does not fit its lot"},
+};
+
+TEST_F(DistrictGen, WithTheCatalogueEveryModelMustFitItsLot) {
+    for (const Broken& b : WITH_CATALOGUE) {
+        SCOPED_TRACE(b.name);
+        fs::remove_all(root_);
+        catalogue(fixture_catalogue());
+        eng::Json bundle = fixture().patch(eng::Json::parse(b.patch));
+        if (std::string(b.name) != "more entrances than doors")
+            bundle = bundle.patch(eng::Json::parse(BLOCK));
+        write(bundle);
+        ToolRun r = run();
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
+    }
 }
 
 TEST_F(DistrictGen, UnreadableDescriptionIsAFault) {

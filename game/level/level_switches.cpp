@@ -1,0 +1,61 @@
+// The switches the clock and the settings drive after the build: lamps near
+// the courier, the glow of lit materials, drawing distances by quality.
+#include <algorithm>
+#include <array>
+#include <glm/geometric.hpp>
+
+#include "engine/render/material.h"
+#include "engine/scene/geometry_instance3d.h"
+#include "engine/scene/omni_light3d.h"
+#include "game/level/level.h"
+#include "game/level/level_names.h"
+
+namespace game {
+
+namespace {
+
+constexpr float EMISSION_OFF = 0.01f;
+// Windows are many and large: at full strength they would outshine signs.
+constexpr float WINDOW_ENERGY = 0.55f;
+constexpr float SIGN_ENERGY = 1.3f;
+
+// Indexed by quality 0, 1, 2; a house distance of 0 draws without limit.
+constexpr std::array<float, 3> HOUSE_DISTANCE = {110.0f, 170.0f, 0.0f};
+constexpr std::array<float, 3> PROP_DISTANCE = {38.0f, 55.0f, 80.0f};
+
+}  // namespace
+
+void Level::set_lamps(bool on, glm::vec3 near, float radius) {
+    for (const auto& ref : lamps) {
+        eng::OmniLight3D* lamp = ref.get();
+        if (!lamp) continue;
+        lamp->set_visible(on && glm::distance(lamp->global_position(), near) < radius);
+    }
+}
+
+void Level::set_emission(float level) {
+    bool lit = level > EMISSION_OFF;
+    for (auto& [name, mats] : emit_mats) {
+        if (level_names::always_on(name) || level_names::starts_with(name, level_names::TL_PREFIX))
+            continue;
+        glm::vec3 colour = level_names::emit_color(name);
+        float energy = level * (name == "EMIT_window" ? WINDOW_ENERGY : SIGN_ENERGY);
+        for (auto& m : mats) {
+            m->emission_enabled = lit;
+            m->emission = colour;
+            m->emission_energy = energy;
+        }
+    }
+}
+
+void Level::apply_quality(int quality) {
+    size_t q = static_cast<size_t>(std::clamp(quality, 0, 2));
+    for (const auto& [ref, cls] : far_) {
+        eng::GeometryInstance3D* mesh = ref.get();
+        if (!mesh) continue;
+        float end = cls == FarClass::House ? HOUSE_DISTANCE[q] : PROP_DISTANCE[q];
+        mesh->set_visibility_range(end, mesh->visibility_range_margin());
+    }
+}
+
+}  // namespace game

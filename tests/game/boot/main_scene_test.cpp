@@ -1,0 +1,158 @@
+// The main scene: the choice between the title menu and play at each build,
+// the loading card, the play scene seam, and rebuilds that keep Game, Sfx
+// and the state.
+#include <gtest/gtest.h>
+
+#include "boot_fixture.h"
+#include "game/ui/loading_card.h"
+#include "game/ui/menu_button.h"
+#include "game/ui/play_placeholder.h"
+#include "game/ui/title_menu.h"
+
+namespace boot_test {
+
+using game::MainScene;
+
+class MainSceneTest : public BootFixture {};
+
+TEST_F(MainSceneTest, LaunchFlagsChooseMenuOrPlayAndWhatTheStateStartsFrom) {
+    struct Case {
+        std::vector<std::string> args;
+        bool menu;
+        long long day;  // the save holds day 7
+        std::string district;
+    };
+    const Case cases[] = {
+        {{}, true, 7, "old_town"},
+        {{"--newgame"}, true, 7, "old_town"},  // without a play flag it waits
+        {{"--district", "city"}, true, 7, "old_town"},
+        {{"--play"}, false, 7, "old_town"},
+        {{"--play", "--newgame"}, false, 1, "old_town"},
+        {{"--play", "--district", "city"}, false, 7, "city"},
+        {{"--tour"}, false, 7, "old_town"},
+        {{"--autotest"}, false, 1, "old_town"},
+        {{"--trailer"}, false, 1, "old_town"},
+        {{"--soak", "--district", "city"}, false, 1, "city"},
+    };
+    for (const Case& c : cases) {
+        std::string what = c.args.empty() ? "(none)" : c.args.front() + "…";
+        write_save(7);
+        boot(c.args);
+        MainScene* m = main_scene();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->menu() != nullptr, c.menu) << what;
+        EXPECT_EQ(m->loading(), !c.menu) << what;
+        EXPECT_EQ(g().booted, !c.menu) << what;
+        EXPECT_EQ(g().get_int({"day"}), c.day) << what;
+        EXPECT_EQ(g().district(), c.district) << what;
+        if (c.menu) {
+            EXPECT_EQ(game::Sfx::get().music_name(), "music_menu") << what;
+        }
+        // The save on disk is left alone by the boot.
+        EXPECT_EQ(saved_day(), 7) << what;
+    }
+}
+
+TEST_F(MainSceneTest, LoadingCardStaysTwoFramesThenTheWorldReplacesIt) {
+    boot({"--play"});
+    MainScene* m = main_scene();
+    auto* card = m->find_child_of_type<game::LoadingCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->caption()->text(), "Едем: Старый город…");
+    EXPECT_EQ(card->bag()->custom_minimum_size(), glm::vec2(130, 150));
+    EXPECT_EQ(m->find_child("MenuLayer"), nullptr);
+
+    frames(1);
+    EXPECT_TRUE(m->loading());
+    EXPECT_EQ(m->world(), nullptr);
+    frames(1);
+    ASSERT_NE(m->world(), nullptr);
+    EXPECT_EQ(m->world()->name(), "World");
+    EXPECT_EQ(m->world()->parent(), m);
+    EXPECT_FALSE(m->loading());
+    EXPECT_EQ(m->find_child_of_type<game::LoadingCard>(), nullptr);
+}
+
+TEST_F(MainSceneTest, ContinuingFromTheMenuStartsPlayAndMarksTheRunAsBooted) {
+    write_save(7);
+    boot({"--newgame"});
+    MainScene* m = main_scene();
+    ASSERT_NE(m->menu(), nullptr);
+    m->menu()->buttons().front()->pressed.emit();  // "Продолжить"
+    EXPECT_EQ(m->menu(), nullptr);
+    EXPECT_TRUE(m->loading());
+    frames(2);
+    ASSERT_NE(m->world(), nullptr);
+    EXPECT_EQ(m->find_child("MenuLayer"), nullptr);
+
+    // A trip rebuilds the scene straight into play; --newgame must not wipe
+    // the game that was continued.
+    g().earn(100.0);
+    std::weak_ptr<void> old = m->life_token();
+    g().travel("city", 15.5);
+    frames(1);
+    MainScene* next = main_scene();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(old.expired());
+    EXPECT_TRUE(next->loading());
+    EXPECT_FALSE(g().go_play);
+    EXPECT_EQ(g().get_int({"day"}), 7);
+    EXPECT_DOUBLE_EQ(g().get_num({"money"}), 125.0);
+    EXPECT_EQ(g().district(), "city");
+    frames(2);
+    EXPECT_NE(next->world(), nullptr);
+}
+
+TEST_F(MainSceneTest, RebuildsKeepTheServicesBesideTheScene) {
+    boot({}, true);
+    frames(3);
+    ASSERT_NE(main_scene()->world(), nullptr);
+    std::weak_ptr<void> before = main_scene()->life_token();
+    g().state["money"] = 77.0;
+
+    MainScene::back_to_menu();
+    EXPECT_FALSE(before.expired());  // rebuilt at the end of the frame
+    frames(1);
+    EXPECT_TRUE(before.expired());
+    MainScene* after = main_scene();
+    ASSERT_NE(after->menu(), nullptr);
+    EXPECT_DOUBLE_EQ(g().get_num({"money"}), 77.0);
+    EXPECT_DOUBLE_EQ(game::num_at(*game::SaveFile().read(), {"money"}), 77.0);
+    // The interface and the sound's ticker were never part of the scene.
+    EXPECT_EQ(tree.root()->find_child_of_type<eng::UiSystem>(false), ui);
+    EXPECT_EQ(tree.root()->find_child_of_type<game::SfxTicker>(false), ticker);
+}
+
+TEST_F(MainSceneTest, StandInWorldLoadsTheDistrictOrRefusesIt) {
+    struct Case {
+        const char* district;
+        bool refused;
+    };
+    // The fixture old town is sound, its city broken, and berezki missing.
+    for (Case c : {Case{"old_town", false}, Case{"city", true}, Case{"berezki", true}}) {
+        write_save(3, c.district);
+        boot({}, true);
+        frames(2);
+        auto* world = dynamic_cast<game::PlayPlaceholder*>(main_scene()->world());
+        ASSERT_NE(world, nullptr) << c.district;
+        EXPECT_EQ(g().level_loaded, c.district);
+        EXPECT_EQ(world->refused(), c.refused) << c.district;
+        EXPECT_EQ(g().level_refusal().empty(), !c.refused) << c.district;
+    }
+}
+
+TEST_F(MainSceneTest, RegisteredPlayFactoryBuildsTheWorld) {
+    eng::Node* made = nullptr;
+    MainScene::set_play_factory([&made] {
+        auto n = std::make_unique<eng::Node>("Anything");
+        made = n.get();
+        return n;
+    });
+    boot({"--play"});
+    frames(2);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(main_scene()->world(), made);
+    EXPECT_EQ(made->name(), "World");
+}
+
+}  // namespace boot_test

@@ -1,0 +1,117 @@
+// The screens as a player sees them: the main scene drawn offscreen at
+// 1280 x 720, checked at chosen pixels. With HOP_SHOT_DIR set, each frame
+// is also written there as a PNG to look at.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/app/app.h"
+#include "game/ui/title_menu.h"
+#include "game/ui/ui_kit.h"
+#include "tests/game/boot/boot_fixture.h"
+
+namespace {
+
+using game::UiKit;
+
+float distance(eng::Rgba8 a, eng::Color b) {
+    return glm::length(glm::vec3(a.r, a.g, a.b) / 255.0f - glm::vec3(b));
+}
+
+float brightness(eng::Rgba8 a) {
+    return (float(a.r) + float(a.g) + float(a.b)) / (3.0f * 255.0f);
+}
+
+class Screens : public boot_test::BootFixture {
+  protected:
+    static void SetUpTestSuite() {
+        app = new eng::App();
+        eng::AppConfig cfg;
+        cfg.mode = eng::AppMode::Offscreen;
+        ok = app->init(cfg);
+    }
+    // The app is never shut down: closing the GL context unloads the
+    // driver, whose own allocations the leak checker would then blame on us.
+
+    void SetUp() override {
+        if (!ok) GTEST_SKIP() << "no offscreen GL here";
+        fixture_data = false;
+        BootFixture::SetUp();
+        ui->set_viewport_size(glm::vec2(app->drawable_size()));
+    }
+
+    // Draws the frame as main does and reads it back.
+    eng::Image shot(const char* name) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(UiKit::SKY.r, UiKit::SKY.g, UiKit::SKY.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ui->draw(app->drawable_size());
+        const char* out = std::getenv("HOP_SHOT_DIR");
+        std::filesystem::path file =
+            (out ? std::filesystem::path(out) : dir.root()) / (std::string(name) + ".png");
+        EXPECT_TRUE(app->save_screenshot(file));
+        return eng::Image::load(file).value_or(eng::Image(1280, 720));
+    }
+
+    static eng::App* app;
+    static bool ok;
+};
+
+eng::App* Screens::app = nullptr;
+bool Screens::ok = false;
+
+TEST_F(Screens, MenuThenLoadingCardThenTheDistrict) {
+    boot({});
+    frames(90);
+    eng::Image menu = shot("menu");
+    // 1280 x 720 shows the 1600 x 900 layout at 0.8: "Новая игра" spans
+    // 64..448 x 346..429, its face sun-yellow above the text.
+    EXPECT_LT(distance(menu.pixel(330, 358), UiKit::SUN), 0.12f);
+    // Its chevron, the ink border below the face, and the dark band at the left.
+    EXPECT_LT(distance(menu.pixel(66, 390), UiKit::INK), 0.15f);
+    EXPECT_LT(brightness(menu.pixel(8, 200)), 0.3f);
+    // The version tag sits in the bottom-right corner on its pale pill.
+    EXPECT_GT(brightness(menu.pixel(1251, 685)), 0.8f);
+
+    main_scene()->menu()->buttons().front()->pressed.emit();
+    frames(1);
+    eng::Image card = shot("loading");
+    for (glm::ivec2 p : {glm::ivec2(3, 3), glm::ivec2(1276, 716), glm::ivec2(200, 600)})
+        EXPECT_LT(distance(card.pixel(p.x, p.y), UiKit::TURQ), 0.01f) << p.x << "," << p.y;
+    // The bag's ink outline a little above the middle, the caption below it.
+    bool ink_above = false, ink_below = false;
+    for (int y = 230; y < 360; ++y)
+        ink_above = ink_above || distance(card.pixel(640, y), UiKit::INK) < 0.05f;
+    for (int x = 400; x < 880; ++x)
+        ink_below = ink_below || distance(card.pixel(x, 424), UiKit::INK) < 0.05f;
+    EXPECT_TRUE(ink_above);
+    EXPECT_TRUE(ink_below);
+
+    frames(2);
+    ASSERT_NE(main_scene()->world(), nullptr);
+    eng::Image district = shot("district");
+    EXPECT_LT(distance(district.pixel(3, 3), UiKit::TURQ), 0.3f) << "dimmed sky";
+    EXPECT_LT(distance(district.pixel(340, 300), UiKit::CREAM), 0.05f) << "the card";
+}
+
+TEST_F(Screens, OverlaysDimTheMenu) {
+    write_save(7);
+    boot({});
+    frames(90);
+    eng::Image before = shot("menu_saved");
+    game::TitleMenu* menu = main_scene()->menu();
+    menu->buttons()[1]->pressed.emit();  // "Новая игра" asks first
+    frames(30);
+    eng::Image ask = shot("confirm");
+    EXPECT_LT(brightness(ask.pixel(1200, 100)), brightness(before.pixel(1200, 100)) * 0.7f);
+    EXPECT_LT(distance(ask.pixel(420, 300), UiKit::CREAM), 0.05f);
+
+    menu->modal()->close();
+    menu->buttons()[2]->pressed.emit();  // "Настройки"
+    frames(30);
+    eng::Image form = shot("settings");
+    EXPECT_LT(distance(form.pixel(640, 360), UiKit::CREAM), 0.1f);
+}
+
+}  // namespace
