@@ -81,16 +81,25 @@ export function nativeScreenshot(program, name, args = (shot) => ["--offscreen",
 
 // Points of a grid over the image where two frames differ by more than
 // `tolerance` in a channel; positions are fractions of the size, so frames
-// of different sizes compare by layout.
+// of different sizes compare by layout. A point matches when any pixel next
+// to it in the other frame does: two rasterisers may put an edge one pixel
+// apart.
 export function differences(a, b, { columns = 32, rows = 18, tolerance = 3 } = {}) {
   const out = [];
+  const close = (pa, pb) => pa.every((v, k) => Math.abs(v - pb[k]) <= tolerance);
   for (let j = 0; j < rows; ++j) {
     for (let i = 0; i < columns; ++i) {
       const fx = (i + 0.5) / columns, fy = (j + 0.5) / rows;
       const pa = a.rgb(Math.floor(fx * a.width), Math.floor(fy * a.height));
-      const pb = b.rgb(Math.floor(fx * b.width), Math.floor(fy * b.height));
-      if (pa.some((v, k) => Math.abs(v - pb[k]) > tolerance))
-        out.push(`(${fx.toFixed(3)}, ${fy.toFixed(3)}): ${pa} vs ${pb}`);
+      const bx = Math.floor(fx * b.width), by = Math.floor(fy * b.height);
+      let matched = false;
+      for (let dy = -1; dy <= 1 && !matched; ++dy)
+        for (let dx = -1; dx <= 1 && !matched; ++dx) {
+          const x = Math.min(Math.max(bx + dx, 0), b.width - 1);
+          const y = Math.min(Math.max(by + dy, 0), b.height - 1);
+          matched = close(pa, b.rgb(x, y));
+        }
+      if (!matched) out.push(`(${fx.toFixed(3)}, ${fy.toFixed(3)}): ${pa} vs ${b.rgb(bx, by)}`);
     }
   }
   return out;
