@@ -132,18 +132,55 @@ Json node_json(const Node& n) {
     return j;
 }
 
-Json mesh_json(const NamedMesh& mesh, Packer& pk) {
-    Json prims = Json::array();
+// One primitive's vertices: a material's own surface, or a base material's
+// surface with the faces of its tints, each vertex coloured.
+struct Primitive {
+    std::vector<glm::vec3> positions, normals, colors;
+    std::vector<uint32_t> indices;
+
+    void add(const Surface& s, const glm::vec3* color) {
+        auto base = static_cast<uint32_t>(positions.size());
+        positions.insert(positions.end(), s.positions.begin(), s.positions.end());
+        normals.insert(normals.end(), s.normals.begin(), s.normals.end());
+        if (color) colors.resize(positions.size(), *color);
+        for (uint32_t i : s.indices)
+            indices.push_back(base + i);
+    }
+};
+
+Json mesh_json(const NamedMesh& mesh, const std::vector<Material>& materials, Packer& pk) {
+    // Surfaces come ordered by material; a tint's faces go to its base.
+    std::map<int, Primitive> prims;
+    const glm::vec3 white(1.0f);
     for (const auto& [mat, s] : mesh.geometry.surfaces()) {
+        int tint_of = mat >= 0 && mat < static_cast<int>(materials.size())
+                          ? materials[static_cast<size_t>(mat)].tint_of
+                          : -1;
+        if (tint_of < 0) {
+            prims[mat].add(s, prims[mat].colors.empty() ? nullptr : &white);
+            continue;
+        }
+        Primitive& p = prims[tint_of];
+        if (p.colors.empty()) p.colors.resize(p.positions.size(), white);
+        const Rgba& c = materials[static_cast<size_t>(mat)].color;
+        glm::vec3 linear(srgb_to_linear(c.r), srgb_to_linear(c.g), srgb_to_linear(c.b));
+        p.add(s, &linear);
+    }
+    Json out = Json::array();
+    for (const auto& [mat, s] : prims) {
         int pos = pk.floats(&s.positions[0].x, s.positions.size(), "VEC3", 3, true, ARRAY_BUFFER);
         int nrm = pk.floats(&s.normals[0].x, s.normals.size(), "VEC3", 3, false, ARRAY_BUFFER);
         int idx = pk.indices(s.indices, s.positions.size());
-        Json p = {{"attributes", {{"POSITION", pos}, {"NORMAL", nrm}}}, {"indices", idx}};
+        Json attrs = {{"POSITION", pos}, {"NORMAL", nrm}};
+        if (!s.colors.empty())
+            attrs["COLOR_0"] =
+                pk.floats(&s.colors[0].x, s.colors.size(), "VEC3", 3, false, ARRAY_BUFFER);
+        Json p = {{"attributes", attrs}, {"indices", idx}};
         if (mat >= 0) p["material"] = mat;
         p["mode"] = 4;
-        prims.push_back(std::move(p));
+        out.push_back(std::move(p));
     }
-    return {{"name", mesh.name}, {"primitives", prims}};
+    return {{"name", mesh.name}, {"primitives", out}};
 }
 
 // Tracks of one clip often share their key times; they share one accessor.
@@ -222,7 +259,7 @@ GltfFiles encode_gltf(const Model& model, std::string_view bin_uri) {
     Packer pk(root);
     Json meshes = Json::array();
     for (const NamedMesh& m : model.meshes())
-        meshes.push_back(mesh_json(m, pk));
+        meshes.push_back(mesh_json(m, model.materials(), pk));
     if (!meshes.empty()) root["meshes"] = std::move(meshes);
     Json mats = Json::array();
     for (const Material& m : model.materials())

@@ -15,6 +15,10 @@ struct Material {
     Rgba emissive{0.0f, 0.0f, 0.0f, 1.0f};
     // Alpha below 1 is written with alphaMode BLEND (glass).
     bool double_sided = false;
+    // Not drawn as a material of its own: its faces join those of material
+    // `tint_of` in one primitive, coloured per vertex by `color`. Many
+    // flat colours on one material draw as one call.
+    int tint_of = -1;
 
     bool operator==(const Material&) const = default;
 };

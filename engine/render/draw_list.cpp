@@ -162,6 +162,7 @@ void gather_draws(const RenderWorld& world, const ViewSetup& view, DrawLists& ou
         const Aabb& box = g->world_aabb();
         glm::vec3 c = box.center();
         float dist = glm::length(c - view.position);
+        if (dist < g->visibility_range_begin()) continue;
         float fade = range_fade(*g, dist);
         if (fade >= 1.0f) continue;
         const Particles3D* particles = g->as_particles();

@@ -43,6 +43,10 @@ class GeometryInstance3D : public Node3D, public WorldMember<GeometryInstance3D>
     }
     float visibility_range_end() const { return visibility_end_; }
     float visibility_range_margin() const { return visibility_margin_; }
+    // Drawn only from `begin` metres on: the far twin of a detailed mesh
+    // whose drawing distance ends there. 0: from the camera on.
+    void set_visibility_range_begin(float begin) { visibility_begin_ = begin; }
+    float visibility_range_begin() const { return visibility_begin_; }
 
     // 0 opaque ... 1 invisible, on top of the materials' own alpha.
     void set_transparency(float t) { transparency_ = t; }
@@ -75,6 +79,7 @@ class GeometryInstance3D : public Node3D, public WorldMember<GeometryInstance3D>
     std::vector<std::shared_ptr<Material>> surface_overrides_;
     Aabb custom_aabb_;
     bool cast_shadow_ = true;
+    float visibility_begin_ = 0.0f;
     float visibility_end_ = 0.0f;
     float visibility_margin_ = 0.0f;
     float transparency_ = 0.0f;

@@ -24,6 +24,7 @@ void Level::build(const eng::Json& layout) {
         eng::Node3D* g = _place(*ground, *this);
         _scan(*g);
         _solidify(*g);
+        _ground_tiles(*g);
     }
 
     auto* holder = add<eng::Node3D>("Instances");

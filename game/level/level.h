@@ -102,7 +102,8 @@ class Level : public eng::Node3D {
     // over ponds. Off clears what an earlier snowy level left on shared
     // materials too.
     void set_snow(float amount);
-    // Drawing distances of houses and props for quality 0, 1 or 2.
+    // Drawing distances of houses and props for quality 0, 1 or 2; at 0
+    // the ground's patterns only near the camera.
     void apply_quality(int quality);
     bool snow_on() const { return snow_on_; }
 
@@ -158,12 +159,15 @@ class Level : public eng::Node3D {
     void _water();
     void _map();
     void _far(eng::GeometryInstance3D& mesh, FarClass c);
+    void _ground_tiles(eng::Node3D& ground);
     void _snow_mesh(eng::MeshInstance3D& mesh, bool on);
     void _clear_snow_leftovers();
 
     LevelGrid grid_;
     std::vector<Entry> entries_;
     std::vector<std::pair<NodeRef<eng::GeometryInstance3D>, FarClass>> far_;
+    // Ground tiles with their patterns, and their plain far twins.
+    std::vector<NodeRef<eng::GeometryInstance3D>> ground_near_, ground_far_;
     std::map<eng::ShapePtr, std::vector<eng::ShapePtr>> convex_cache_;
     std::shared_ptr<eng::StandardMaterial> ice_mat_;
     bool snow_on_ = false;

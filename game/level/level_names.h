@@ -12,6 +12,8 @@ inline constexpr std::string_view TL_PREFIX = "TL_";
 inline constexpr std::string_view INTERIOR_PREFIX = "INT_";
 inline constexpr std::string_view LAMP_PREFIX = "TLAMP_";
 inline constexpr std::string_view POND_PREFIX = "pond";
+// A ground tile's plain twin, drawn instead of it from afar.
+inline constexpr std::string_view FAR_SUFFIX = "_far";
 
 bool starts_with(std::string_view s, std::string_view prefix);
 bool ends_with(std::string_view s, std::string_view suffix);

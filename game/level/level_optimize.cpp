@@ -46,6 +46,16 @@ bool is_building_group(const std::string& g) {
 
 }  // namespace
 
+// Until a quality asks for less, the ground is drawn with its patterns
+// everywhere and the plain twins stay hidden.
+void Level::_ground_tiles(eng::Node3D& ground) {
+    for (auto* m : meshes_under(ground)) {
+        bool plain = m->name().ends_with(level_names::FAR_SUFFIX);
+        (plain ? ground_far_ : ground_near_).emplace_back(m);
+        if (plain) m->set_visible(false);
+    }
+}
+
 void Level::_optimize(eng::Node3D& inst, const Entry& e) {
     const std::string& g = e.group;
     const std::string& a = e.asset;

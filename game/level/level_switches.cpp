@@ -22,6 +22,9 @@ constexpr float SIGN_ENERGY = 1.3f;
 // Indexed by quality 0, 1, 2; a house distance of 0 draws without limit.
 constexpr std::array<float, 3> HOUSE_DISTANCE = {110.0f, 170.0f, 0.0f};
 constexpr std::array<float, 3> PROP_DISTANCE = {38.0f, 55.0f, 80.0f};
+// From a tile's centre; a 64 m tile switches with its near edge about 30 m
+// away, where slabs and setts are a few pixels each at half scale.
+constexpr float GROUND_DETAIL_DISTANCE = 60.0f;
 
 }  // namespace
 
@@ -56,6 +59,16 @@ void Level::apply_quality(int quality) {
         float end = cls == FarClass::House ? HOUSE_DISTANCE[q] : PROP_DISTANCE[q];
         mesh->set_visibility_range(end, mesh->visibility_range_margin());
     }
+    // The ground's patterns cost most of a low-end frame's triangles.
+    bool split = q == 0;
+    for (const auto& ref : ground_near_)
+        if (auto* mesh = ref.get())
+            mesh->set_visibility_range(split ? GROUND_DETAIL_DISTANCE : 0.0f);
+    for (const auto& ref : ground_far_)
+        if (auto* mesh = ref.get()) {
+            mesh->set_visible(split);
+            mesh->set_visibility_range_begin(GROUND_DETAIL_DISTANCE);
+        }
 }
 
 }  // namespace game

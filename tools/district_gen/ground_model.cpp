@@ -14,13 +14,16 @@ namespace district_gen {
 GroundModel::GroundModel(const eng::Json& plan, const SurfacePainter& painter) {
     const GroundCells cells(painter, plan);
     const GroundPalette pal(model_);
-    GroundSurface surface(cells, pal);
-    RoadMarkings(plan, painter, pal, surface);
-    for (auto& [tile, mesh] : surface.tiles())
-        if (!mesh.empty())
-            model_.add_mesh_node(
-                "ground_" + std::to_string(tile.first) + "_" + std::to_string(tile.second), -1,
-                std::move(mesh));
+    // Each tile twice: patterned for near sight, plain for far.
+    for (bool plain : {false, true}) {
+        GroundSurface surface(cells, pal, plain);
+        RoadMarkings(plan, painter, pal, surface);
+        for (auto& [tile, mesh] : surface.tiles())
+            if (!mesh.empty())
+                model_.add_mesh_node("ground_" + std::to_string(tile.first) + "_" +
+                                         std::to_string(tile.second) + (plain ? "_far" : ""),
+                                     -1, std::move(mesh));
+    }
     model_.add_collider("ground_collision", -1, ground_collider(cells), "trimesh", "static");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The district's ground and street model, <id>_ground.gltf: the drawn
-// ground in tiles, named ground_<column>_<row>, and one static collision
+// ground in tiles, named ground_<column>_<row>, each with a plain twin
+// ground_<column>_<row>_far for distant sight, and one static collision
 // shape, ground_collision, made of closed solids wound outwards.
 #include <filesystem>
 

@@ -8,6 +8,7 @@ namespace district_gen {
 struct GroundPalette {
     explicit GroundPalette(eng::meshgen::Model& m);
 
+    int base;
     int asphalt, marking, zebra, kerb, wall;
     int paving[2], cobble[3], quay[2], grass[2], yard[2];
     int path, bed, tread, riser, rail;

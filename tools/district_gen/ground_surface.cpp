@@ -41,8 +41,8 @@ int exposed(Span a, const std::array<Span, 2>& b, int nb, std::array<Span, 3>& o
 
 }  // namespace
 
-GroundSurface::GroundSurface(const GroundCells& cells, const GroundPalette& pal)
-    : g_(cells), pal_(pal) {
+GroundSurface::GroundSurface(const GroundCells& cells, const GroundPalette& pal, bool plain)
+    : g_(cells), pal_(pal), plain_(plain) {
     for (int j = g_.j_begin(); j < g_.j_end(); ++j) {
         row_tops(j);
         for (int i = g_.i_begin(); i < g_.i_end(); ++i)
@@ -77,14 +77,17 @@ int GroundSurface::plain_material(int i, int j) const {
         case 'q':
             return pal_.path;
         case 'g':
-            return pal_.grass[mix(i, j) % 2];
+            return pal_.grass[plain_ ? 0 : mix(i, j) % 2];
         case 's':
+            return plain_ ? pal_.paving[0] : -1;
         case 'b':
+            return plain_ ? pal_.quay[0] : -1;
         case 'c':
+            return plain_ ? pal_.cobble[0] : -1;
         case 'z':
             return -1;
         default:
-            return pal_.yard[mix(i, j) % 2];
+            return pal_.yard[plain_ ? 0 : mix(i, j) % 2];
     }
 }
 

@@ -5,6 +5,10 @@
 // (kerbs, the embankment, bridge sides and undersides) and the stair
 // flights step by step. The ground is cut into square tiles so the
 // renderer can leave out what the camera does not see.
+//
+// A plain surface draws the same shapes without the patterns (one tone per
+// kind of ground, no slabs, setts or kerbstones on top), merged into long
+// rectangles: what a cheap renderer draws beyond the nearest tiles.
 #include <glm/vec2.hpp>
 #include <map>
 #include <utility>
@@ -20,7 +24,7 @@ class GroundSurface {
     // Cells along a tile's side.
     static constexpr int TILE = 32;
 
-    GroundSurface(const GroundCells& cells, const GroundPalette& pal);
+    GroundSurface(const GroundCells& cells, const GroundPalette& pal, bool plain = false);
 
     // The tile holding a ground point (for markings drawn over the top).
     eng::meshgen::MeshBuilder& tile_at(glm::vec2 p);
@@ -41,6 +45,7 @@ class GroundSurface {
 
     const GroundCells& g_;
     const GroundPalette& pal_;
+    const bool plain_;
     std::map<std::pair<int, int>, eng::meshgen::MeshBuilder> tiles_;
 };
 

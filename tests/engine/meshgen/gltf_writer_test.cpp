@@ -144,3 +144,50 @@ TEST(MeshgenGltfWriter, WritesBothFilesAndLeavesUnchangedOnesAlone) {
     EXPECT_TRUE(loader.LoadASCIIFromFile(&g, &err, &warn, file.string())) << err;
     eng::fs::remove_all(dir);
 }
+
+TEST(MeshgenGltfWriter, TintsJoinTheirBaseInOnePrimitiveColouredPerVertex) {
+    Model m;
+    int base = m.material({.name = "ground", .color = hex("#ffffff")});
+    int red = m.material({.name = "brick", .color = hex("#ff0000"), .tint_of = base});
+    int rail = m.material({.name = "rail", .color = hex("#8d8b93"), .metallic = 0.6f});
+    MeshBuilder mb;
+    auto square = [&](float x, int mat) {
+        const glm::vec3 pts[4] = {{x, 0, 0}, {x, 0, 1}, {x + 1, 0, 1}, {x + 1, 0, 0}};
+        mb.face(pts, mat);
+    };
+    square(0, red);
+    square(1, base);
+    square(2, rail);
+    square(3, red);
+    m.add_mesh_node("tile", -1, std::move(mb));
+    GltfFiles f = encode_gltf(m, "sample.bin");
+    tinygltf::Model g;
+    std::string err;
+    ASSERT_TRUE(load(f, g, err)) << err;
+
+    const auto& prims = g.meshes[0].primitives;
+    ASSERT_EQ(prims.size(), 2u);
+    EXPECT_EQ(prims[0].material, base);
+    EXPECT_EQ(prims[1].material, rail);
+    EXPECT_EQ(prims[1].attributes.count("COLOR_0"), 0u);
+    const tinygltf::Accessor& pos = g.accessors[prims[0].attributes.at("POSITION")];
+    const tinygltf::Accessor& col = g.accessors[prims[0].attributes.at("COLOR_0")];
+    ASSERT_EQ(col.count, pos.count);
+    ASSERT_EQ(pos.count, 12u);
+    const auto* p = reinterpret_cast<const float*>(g.buffers[0].data.data() +
+                                                   g.bufferViews[pos.bufferView].byteOffset);
+    const auto* c = reinterpret_cast<const float*>(g.buffers[0].data.data() +
+                                                   g.bufferViews[col.bufferView].byteOffset);
+    // Written in material order: the base's own face first, in white so
+    // that its material colour shows as it is, then the tint's two faces.
+    for (size_t v = 0; v < pos.count; ++v) {
+        bool base_face = v < 4;
+        if (base_face) {
+            EXPECT_TRUE(p[v * 3] >= 1.0f && p[v * 3] <= 2.0f) << v;
+        }
+        glm::vec3 want = base_face ? glm::vec3(1.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
+        EXPECT_NEAR(c[v * 3], want.r, 1e-6) << v;
+        EXPECT_NEAR(c[v * 3 + 1], want.g, 1e-6) << v;
+        EXPECT_NEAR(c[v * 3 + 2], want.b, 1e-6) << v;
+    }
+}

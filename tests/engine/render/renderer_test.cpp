@@ -56,15 +56,19 @@ TEST_F(Render, DrawingDistanceHidesFarObjectsAndZeroMeansNoLimit) {
     struct Case {
         float end, distance;
         bool seen;
+        float begin = 0.0f;
     };
     auto* c = cube({0, 0, 0}, glowing({1, 0, 0}));
     auto* cam = look({0, 0, 3}, {0, 0, 0});
     cam->fov = 10.0f;  // the cube fills the middle even from far away
     for (Case k : {Case{5, 3, true}, Case{5, 8, false}, Case{0, 60, true}, Case{10, 9.99f, true},
-                   Case{10, 10.5f, false}}) {
+                   Case{10, 10.5f, false}, Case{0, 3, false, 5}, Case{0, 8, true, 5},
+                   Case{10, 7, true, 5}, Case{10, 4, false, 5}}) {
         c->set_visibility_range(k.end, 0.0f);
+        c->set_visibility_range_begin(k.begin);
         cam->set_position({0, 0, k.distance});
-        EXPECT_EQ(middle().r > 150, k.seen) << "end " << k.end << " at " << k.distance;
+        EXPECT_EQ(middle().r > 150, k.seen)
+            << "begin " << k.begin << " end " << k.end << " at " << k.distance;
     }
 }
 

@@ -142,13 +142,42 @@ TEST_F(LevelSwitches, QualitySetsHouseAndPropDistances) {
     EXPECT_FLOAT_EQ(shell->visibility_range_end(), 110.0f);
 }
 
+TEST_F(LevelSwitches, OnlyTheLowestQualitySwapsDistantGroundForItsPlainTwin) {
+    eng::Json layout = layout_with({});
+    layout["ground"] = model_ref("flat_ground");
+    build(layout);
+    auto* near = mesh_named(*level, "ground_mesh");
+    auto* far = mesh_named(*level, "ground_mesh_far");
+    ASSERT_TRUE(near && far);
+    EXPECT_TRUE(near->is_visible());
+    EXPECT_FALSE(far->is_visible());
+    struct Case {
+        int q;
+        float near_end;
+        bool far_shown;
+    };
+    for (Case c : {Case{0, 60, true}, Case{1, 0, false}, Case{2, 0, false}, Case{0, 60, true}}) {
+        level->apply_quality(c.q);
+        EXPECT_FLOAT_EQ(near->visibility_range_end(), c.near_end) << c.q;
+        EXPECT_EQ(far->is_visible(), c.far_shown) << c.q;
+        // The twin takes over exactly where the patterns stop.
+        if (c.far_shown) {
+            EXPECT_FLOAT_EQ(far->visibility_range_begin(), c.near_end);
+        }
+    }
+}
+
 TEST_F(LevelSwitches, DoorPlatesShowTheirTextFacingTheStreet) {
     build(layout_with({}));
     eng::Json doors = eng::Json::array();
-    doors.push_back({{"id", "a"}, {"number", 12}, {"entrance", 3}, {"yaw", 90.0},
-                     {"plate", {1.0, 2.4, 2.0}}});
-    doors.push_back({{"id", "b"}, {"number", 5}, {"entrance", 1}, {"kind", "tower"},
-                     {"plate_text", "Башня"}, {"plate", {0.0, 2.4, 0.0}}});
+    doors.push_back(
+        {{"id", "a"}, {"number", 12}, {"entrance", 3}, {"yaw", 90.0}, {"plate", {1.0, 2.4, 2.0}}});
+    doors.push_back({{"id", "b"},
+                     {"number", 5},
+                     {"entrance", 1},
+                     {"kind", "tower"},
+                     {"plate_text", "Башня"},
+                     {"plate", {0.0, 2.4, 0.0}}});
     doors.push_back({{"id", "c"}, {"number", 7}, {"entrance", 1}});  // no plate
     level->add_plates(doors);
     ASSERT_EQ(level->plates.size(), 2u);
