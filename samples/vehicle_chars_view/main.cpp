@@ -48,7 +48,8 @@ struct Shot {
         sun->shadow_enabled = true;
         auto ground = std::make_shared<eng::StandardMaterial>();
         ground->albedo = eng::color_from_hex("#b8b2a6");
-        world->add<eng::MeshInstance3D>("Ground", eng::make_plane({60.0f, 60.0f}, ground));
+        env.sky.ground_bottom_color = glm::vec3(ground->albedo);
+        world->add<eng::MeshInstance3D>("Ground", eng::make_plane({400.0f, 400.0f}, ground));
     }
 
     template <class T>
@@ -71,30 +72,30 @@ const char* KINDS[] = {"bicycle", "ebike", "scooter", "moped", "ecar"};
 
 // Front row bare, back row with every upgrade; at night the back row has
 // its lights on and the battery lamps show full, half and nearly empty.
-void vehicles(Shot& s, bool night) {
+void vehicles(Shot& s, bool night, bool close) {
     game::Game bare, upgraded;
     for (const char* id : {"rack", "tires", "headlight"})
         upgraded.dict("upgrades")[id] = 1;
     const double charge[] = {0, 80, 30, 10, 60};
-    float x = -5.2f;
+    const float at[] = {-4.4f, -2.6f, -0.9f, 0.7f, 3.1f};
     for (int i = 0; i < 5; ++i) {
-        float step = i == 4 ? 2.6f : 1.9f;
-        x += i == 4 ? 0.7f : 0.0f;
-        auto* plain = s.put(game::Vehicles::make(KINDS[i]), {x, 0, 1.6f}, 70);
+        auto* plain = s.put(game::Vehicles::make(KINDS[i]), {at[i], 0, 1.3f}, 60);
         game::Vehicles::apply_upgrades(*plain, bare);
-        auto* full = s.put(game::Vehicles::make(KINDS[i]), {x, 0, -1.6f}, 70);
+        auto* full = s.put(game::Vehicles::make(KINDS[i]), {at[i] + 0.5f, 0, -1.6f}, 60);
         game::Vehicles::apply_upgrades(*full, upgraded);
-        game::Vehicles::spin(*full, 0.0f, 1.0f, 0.0f, 0.0f);
-        game::Vehicles::spin(*full, 0.0f, 1.0f, 0.0f, 0.0f);
+        // Steered halfway to the lock, as when turning.
+        for (int k = 0; k < 3; ++k)
+            game::Vehicles::spin(*full, 0.0f, 1.0f, 0.0f, 0.0f);
         game::Vehicles::battery_color(*full, charge[i], 300);
         game::Vehicles::lights(*full, night);
-        game::Chars::blob(*plain, 0.7f)->set_scale({1.4f, 1.0f, 2.4f});
-        game::Chars::blob(*full, 0.7f)->set_scale({1.4f, 1.0f, 2.4f});
-        x += step;
+        for (game::VehicleModel* m : {plain, full})
+            game::Chars::blob(*m, 0.5f)->set_scale(i == 4 ? glm::vec3(2.2f, 1, 3.6f)
+                                                          : glm::vec3(0.8f, 1, 2.0f));
     }
-    auto* car = s.put(game::Vehicles::make("car_sedan"), {5.5f, 0, 5.0f}, 70);
-    game::Chars::blob(*car, 1.3f)->set_scale({2.6f, 1.0f, 4.9f});
-    s.camera({0.0f, 0.4f, 0.2f}, {7.5f, 5.5f, 9.0f}, 42);
+    if (close)
+        s.camera({-1.3f, 0.5f, -1.6f}, {-1.0f, 1.6f, 1.6f}, 50);
+    else
+        s.camera({-0.4f, 0.4f, -0.2f}, {0.2f, 4.2f, 9.4f}, 42);
 }
 
 void freeze(eng::Node3D& m, const char* clip, float t) {
@@ -128,7 +129,8 @@ void characters(Shot& s) {
         {plain, "idle"}, {helmet, "hand_over"}, {curls, "phone_check"}, {capped, "walk"}};
     float x = -4.2f;
     for (const auto& [look, clip] : couriers) {
-        auto* m = s.put(game::CourierModel::build(look), {x, 0, 0}, 20);
+        // Turned away, so the bag and a ponytail under the helmet show.
+        auto* m = s.put(game::CourierModel::build(look), {x, 0, 0}, 150);
         game::Chars::blob(*m, 0.6f);
         freeze(*m, clip, 0.4f);
         x += 1.1f;
@@ -152,7 +154,7 @@ void characters(Shot& s) {
         freeze(*m, o.clip, 0.6f);
         x += 1.1f;
     }
-    s.camera({0.8f, 0.95f, 0.0f}, {0.8f, 2.2f, 8.5f}, 40);
+    s.camera({0.75f, 0.85f, 0.0f}, {0.75f, 1.7f, 9.5f}, 38);
 }
 
 }  // namespace
@@ -182,12 +184,13 @@ int main(int argc, char** argv) {
     if (!renderer.init()) return 1;
     eng::fs::create_directories(out);
     const std::pair<const char*, std::function<void(Shot&)>> shots[] = {
-        {"vehicles_day", [](Shot& s) { vehicles(s, false); }},
-        {"vehicles_night", [](Shot& s) { vehicles(s, true); }},
+        {"vehicles_day", [](Shot& s) { vehicles(s, false, false); }},
+        {"vehicles_night", [](Shot& s) { vehicles(s, true, false); }},
+        {"upgrades_night", [](Shot& s) { vehicles(s, true, true); }},
         {"characters", characters},
     };
     for (const auto& [name, build] : shots) {
-        Shot shot(std::string(name) == "vehicles_night");
+        Shot shot(std::string(name).ends_with("_night"));
         build(shot);
         app.set_render([&] { renderer.draw(shot.world->world(), app.drawable_size()); });
         app.step(shot.tree);
