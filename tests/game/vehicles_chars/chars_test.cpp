@@ -91,9 +91,8 @@ TEST(Chars, MissingModelOrClipLeavesSomethingSafe) {
     {
         vc_test::LogCapture log;
         auto m = Chars::make("no_such_person");
-        ASSERT_NE(m, nullptr);
-        EXPECT_EQ(m->child_count(), 0u);
-        EXPECT_FALSE(log.lines.empty());
+        EXPECT_TRUE(log.mentions("no_such_person"));
+        ASSERT_TRUE(m && m->child_count() == 0u);
         size_t said = log.lines.size();
         EXPECT_EQ(Chars::scene("no_such_person"), nullptr);
         EXPECT_EQ(log.lines.size(), said) << "a failed load is remembered";

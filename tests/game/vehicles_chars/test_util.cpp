@@ -19,6 +19,11 @@ LogCapture::~LogCapture() {
     eng::set_log_sink(old_);
 }
 
+bool LogCapture::mentions(std::string_view word) const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(word) != std::string::npos; });
+}
+
 bool have_asset(const std::string& rel) {
     if (eng::fs::exists(eng::data_dir() / rel)) return true;
     ADD_FAILURE() << "generated model missing: " << (eng::data_dir() / rel)

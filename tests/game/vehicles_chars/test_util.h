@@ -19,6 +19,8 @@ class LogCapture {
     LogCapture();
     ~LogCapture();
     std::vector<std::string> lines;
+    // Some line names `word`.
+    bool mentions(std::string_view word) const;
 
   private:
     eng::LogSink old_;

@@ -232,13 +232,9 @@ TEST(Vehicles, AMissingModelIsReportedOnceAndStandsInEmpty) {
     Vehicles::clear_cache();
     vc_test::LogCapture log;
     auto a = Vehicles::make("no_such_vehicle");
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->child_count(), 0u);
+    EXPECT_TRUE(log.mentions("no_such_vehicle"));
+    ASSERT_TRUE(a && a->child_count() == 0u);
     EXPECT_FLOAT_EQ(a->wheel_radius, 0.3f);
-    bool named = std::any_of(log.lines.begin(), log.lines.end(), [](const std::string& l) {
-        return l.find("no_such_vehicle") != std::string::npos;
-    });
-    EXPECT_TRUE(named);
     size_t said = log.lines.size();
     auto b = Vehicles::make("no_such_vehicle");
     EXPECT_EQ(log.lines.size(), said) << "a failed load is remembered";
