@@ -15,7 +15,7 @@ bool accessory_shown(std::string_view name, const CourierLook& look) {
     if (name.starts_with(HAIR)) {
         std::string_view style = name.substr(HAIR.size());
         if (style != look.hair) return false;
-        if (helmet) return style == "ponytail";  // the one style a helmet leaves out
+        if (helmet) return style == "ponytail";  // only a ponytail shows below a helmet
         return !(look.cap && (style == "curly" || style == "bun"));  // under the cap
     }
     if (name.starts_with(HELMET))
