@@ -23,8 +23,11 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/camera3d.h"
 #include "engine/scene/world3d.h"
+#include "game/city/day_night.h"
+#include "game/core/field_reader.h"
+#include "game/core/game.h"
+#include "game/core/layout_data.h"
 #include "game/level/level.h"
-#include "view_light.h"
 #include "view_spots.h"
 
 namespace {
@@ -139,19 +142,26 @@ int main(int argc, char** argv) {
         level->emit_mats.size(), level->traffic_lights.size(), level->fade_items.size(),
         level->plates.size(), physics.body_count());
 
-    ViewLight light =
-        apply_view_light(eng::json_obj(layout, "lighting") ? layout["lighting"] : eng::Json(),
-                         opt.hour, opt.rain, world->world(), *world);
-    level->set_emission(light.emission);
-    level->set_snow(opt.snow ? 1.0f : 0.0f);
-    std::printf("hour %.2f: key %s, emission %.2f, lamps %s%s, quality %d, %dx%d\n", opt.hour,
-                light.key.c_str(), light.emission, light.dark ? "on" : "off",
-                opt.snow ? ", snow" : "", opt.quality, opt.width, opt.height);
+    // The game's own clock and sky, held at the hour asked for.
+    game::Game::get().settings.quality = opt.quality;
+    game::DataFaults faults;
+    game::Layout typed = game::parse_layout(game::Field(layout, "layout", faults));
+    auto* day = world->add<game::DayNight>();
+    day->running = false;
+    day->hour = opt.hour;
+    day->setup(level, typed.lighting);
+    day->set_snow_day(opt.snow);
+    day->rain = day->rain_target = opt.rain ? 1.0f : 0.0f;
+    day->apply();
+    std::printf("hour %.2f: %s, lamps %s%s%s, quality %d, %dx%d\n", opt.hour,
+                day->clock_text().c_str(), day->is_dark() ? "on" : "off", opt.snow ? ", snow" : "",
+                opt.rain ? ", rain" : "", opt.quality, opt.width, opt.height);
 
     auto* cam = world->add<eng::Camera3D>("Camera");
     cam->fov = 60.0f;
     cam->far = 600.0f;
     cam->make_current();
+    day->set_follow(cam);
 
     if (!opt.out.empty()) std::filesystem::create_directories(opt.out);
     std::vector<double> times;
@@ -170,7 +180,7 @@ int main(int argc, char** argv) {
     for (const ViewSpot& spot : view_spots(layout, population, orders)) {
         cam->set_position(spot.eye);
         cam->look_at(spot.target);
-        level->set_lamps(light.dark, spot.target);
+        level->set_lamps(day->is_dark(), spot.target);
         times.clear();
         shot.clear();
         keep = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <tiny_gltf.h>
+#include <unistd.h>
 
 #include "engine/meshgen/shapes.h"
 
@@ -130,7 +131,8 @@ TEST(MeshgenGltfWriter, SameModelGivesSameBytes) {
 }
 
 TEST(MeshgenGltfWriter, WritesBothFilesAndLeavesUnchangedOnesAlone) {
-    eng::fs::path dir = eng::fs::temp_directory_path() / "meshgen_writer_test";
+    eng::fs::path dir =
+        eng::fs::temp_directory_path() / ("meshgen_writer_test_" + std::to_string(::getpid()));
     eng::fs::remove_all(dir);
     eng::fs::path file = dir / "sub" / "sample.gltf";
     ASSERT_TRUE(write_gltf(sample_model(), file));

@@ -1,6 +1,7 @@
 // Fonts without GL: weights from a variable axis or static files, the
 // fallback chain, kerning, measuring, line breaking and rasterising.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -21,7 +22,7 @@ const fs::path INTER = "/usr/share/fonts/truetype/inter-vf/Inter.var.ttf";
 
 // A folder of static weight files named the way the font package names them.
 fs::path static_weights_dir() {
-    fs::path dir = fs::temp_directory_path() / "hop_ui_font_test";
+    fs::path dir = fs::temp_directory_path() / ("hop_ui_font_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     for (auto [name, src] : {std::pair{"Test_400Regular.ttf", DEJAVU},
                              {"Test_700Bold.ttf", DEJAVU_BOLD},

@@ -2,6 +2,7 @@
 // Runs the district generator as the build does, on description files
 // written into a fresh folder per test.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -34,9 +35,11 @@ inline eng::Json fixture() {
 class DistrictGen : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The process id keeps two builds' test runs on one machine apart.
         root_ = fs::temp_directory_path() /
                 ("district_gen_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 "_" + std::to_string(::getpid()));
         fs::remove_all(root_);
     }
     void TearDown() override { fs::remove_all(root_); }
