@@ -2,19 +2,13 @@
 
 #include <cmath>
 
+#include "game/models/chars.h"
 #include "tests/game/models/model_files.h"
 
 using namespace models_test;
 
 namespace {
 
-const char* LOOPING[] = {"idle",         "walk",         "run",        "tired_walk",
-                         "climb_stairs", "sneak",        "ride_bike",  "ride_bike_idle",
-                         "ride_scooter", "carry",        "carry_idle", "knock_door",
-                         "phone_check",  "phone_call",   "lying",      "celebrate",
-                         "happy",        "angry",        "eat_snack",  "sit",
-                         "sip_coffee",   "talk",         "laugh",      "wait_impatient",
-                         "whistle",      "write_ticket", "cook_idle",  "photo"};
 // One-shots with the longest the game lets them run before it moves on.
 const std::pair<const char*, float> ONE_SHOTS[] = {
     {"mount_bike", 0.5f}, {"mount_scooter", 0.5f}, {"fall_tumble", 2.0f},  {"get_up", 1.0f},
@@ -48,7 +42,8 @@ TEST(GeneratedCharacters, EveryCharacterTheGameMakesExistsWithItsClips) {
         auto m = load_model("characters/" + name + ".gltf");
         if (!m) continue;
         EXPECT_LT(m->drawn_triangles(), 1500u) << name;
-        for (const char* clip : LOOPING) {
+        for (std::string_view looping : game::LOOPING) {
+            const std::string clip(looping);
             const tinygltf::Animation* a = m->clip(clip);
             ASSERT_NE(a, nullptr) << name << " lacks " << clip;
             // A loop joins without a seam: every track ends where it starts,
