@@ -10,7 +10,7 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
-// The game data folder, holding what the spec calls "assets/...". Resolved
+// The game data folder, holding what content files call "assets/...". Resolved
 // from $HOP_DATA_DIR, else the folder given at build time.
 const fs::path& data_dir();
 void set_data_dir(fs::path dir);
