@@ -32,6 +32,13 @@ glm::mat4 raised(float y) {
     return glm::translate(glm::mat4(1.0f), {0.0f, y, 0.0f});
 }
 
+constexpr float CAR_CENTRE = 0.8f;
+constexpr glm::vec3 CAR_BOX{1.45f, 1.3f, 2.6f};
+// The car's box rests on the ground with its bottom this far above the
+// body's origin, so the origin sits below the road; the model and the
+// shadow are lifted by as much to stand on it.
+constexpr float CAR_LIFT = CAR_CENTRE - CAR_BOX.y / 2.0f;
+
 }  // namespace
 
 Player::Player() : eng::CharacterBody3D("Player", LAYER, MASK) {
@@ -41,7 +48,7 @@ Player::Player() : eng::CharacterBody3D("Player", LAYER, MASK) {
     s.safe_margin = 0.02f;
     foot_shape_ = character().add_shape(eng::Shape::capsule(0.3f, 1.5f), raised(0.75f), true);
     ride_shape_ = character().add_shape(eng::Shape::capsule(0.42f, 1.6f), raised(0.8f), false);
-    car_shape_ = character().add_shape(eng::Shape::box({1.45f, 1.3f, 2.6f}), raised(0.8f), false);
+    car_shape_ = character().add_shape(eng::Shape::box(CAR_BOX), raised(CAR_CENTRE), false);
     visual_ = add<eng::Node3D>("Visual");
 }
 
@@ -58,7 +65,10 @@ void Player::setup(const PlayerLinks& links, glm::vec3 start, float yaw_deg) {
     set_global_position(start + glm::vec3(0.0f, 0.2f, 0.0f));
     last_safe = last_out = start;
     build_model();
-    Chars::blob(*this, 0.6f)->set_scale({1.0f, 1.0f, 1.6f});
+    shadow_ = Chars::blob(*this, 0.6f);
+    shadow_->set_scale({1.0f, 1.0f, 1.6f});
+    shadow_y_ = shadow_->position().y;
+    _set_shapes();
     set_physics_process(true);
 }
 
@@ -144,6 +154,9 @@ void Player::_set_shapes() {
     foot_shape_->set_enabled(mode == Mode::FOOT);
     ride_shape_->set_enabled(riding() && mode != Mode::CAR);
     car_shape_->set_enabled(mode == Mode::CAR);
+    float lift = mode == Mode::CAR ? CAR_LIFT : 0.0f;
+    visual_->set_position({0.0f, lift, 0.0f});
+    if (shadow_) shadow_->set_position({0.0f, shadow_y_ + lift, 0.0f});
 }
 
 void Player::physics_process(double delta_d) {

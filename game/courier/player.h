@@ -77,6 +77,8 @@ class Player : public eng::CharacterBody3D {
     // The node that carries the courier's and the vehicle's models and rolls
     // with the lean.
     eng::Node3D* visual() const { return visual_; }
+    // The courier's own model under it (an empty node when it cannot load).
+    eng::Node3D* model() const { return model_; }
 
     void physics_process(double delta) override;
 
@@ -154,6 +156,8 @@ class Player : public eng::CharacterBody3D {
     NodeRef<const DayNight> daynight_;
     eng::Node3D* visual_ = nullptr;
     eng::Node3D* model_ = nullptr;
+    eng::Node3D* shadow_ = nullptr;
+    float shadow_y_ = 0.0f;
     eng::BodyShape* foot_shape_ = nullptr;
     eng::BodyShape* ride_shape_ = nullptr;
     eng::BodyShape* car_shape_ = nullptr;
