@@ -9,21 +9,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <glm/trigonometric.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/app/app.h"
-#include "engine/core/files.h"
-#include "engine/core/json.h"
 #include "engine/core/scene_tree.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera3d.h"
 #include "engine/scene/world3d.h"
 #include "game/city/day_night.h"
-#include "game/core/field_reader.h"
 #include "game/core/game.h"
-#include "game/core/layout_data.h"
 #include "game/courier/player.h"
 #include "game/level/level.h"
 #include "game/models/chars.h"
@@ -64,12 +61,6 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
     }
     return true;
-}
-
-eng::Json district_file(const char* part) {
-    auto path = eng::data_path(std::string("assets/levels/old_town_") + part + ".json");
-    auto j = path ? eng::load_json_file(*path) : std::nullopt;
-    return j && j->is_object() ? *j : eng::Json::object();
 }
 
 // From the start on the sidewalk: onto the avenue, east to the crossing
@@ -121,10 +112,13 @@ int main(int argc, char** argv) {
                      "[--seconds S] [--side] [--offscreen] [--out DIR] [--size WxH]\n");
         return 2;
     }
-    eng::Json layout = district_file("layout");
-    eng::Json population = district_file("population");
-    eng::Json orders = district_file("orders");
-    if (layout.empty()) return 1;
+    game::Game& g = game::Game::get();
+    g.state["district"] = "old_town";
+    g.load_level_data();
+    if (!g.level_refusal().empty()) {
+        std::fprintf(stderr, "%s\n", g.level_refusal().c_str());
+        return 1;
+    }
 
     eng::AppConfig cfg;
     cfg.title = "courier ride";
@@ -136,7 +130,6 @@ int main(int argc, char** argv) {
     eng::Renderer renderer;
     if (!renderer.init()) return 1;
     renderer.set_settings({.quality = 0, .shadows = true, .render_scale = 0.5f});
-    game::Game& g = game::Game::get();
     g.settings.quality = 0;
 
     eng::SceneTree tree;
@@ -145,16 +138,14 @@ int main(int argc, char** argv) {
     root->provide<eng::PhysicsWorld>(&physics);
     auto* world = static_cast<eng::World3D*>(tree.set_scene(std::move(root)));
     auto* level = world->add<game::Level>();
-    level->build(layout);
-    level->add_plates(orders.value("doors", eng::Json::array()));
+    level->build(g.layout);
+    level->add_plates(g.orders_data.value("doors", eng::Json::array()));
     level->apply_quality(0);
 
-    game::DataFaults faults;
-    game::Layout typed = game::parse_layout(game::Field(layout, "layout", faults));
     auto* day = world->add<game::DayNight>();
     day->running = false;
     day->hour = opt.hour;
-    day->setup(level, typed.lighting);
+    day->setup(level, g.level.layout.lighting);
     day->set_snow_day(opt.snow);
     day->rain = day->rain_target = opt.rain ? 1.0f : 0.0f;
     day->apply();
@@ -164,12 +155,9 @@ int main(int argc, char** argv) {
     auto* player = world->add<game::Player>();
     game::PlayerLinks links{
         .level = level, .daynight = day, .started = &started, .battery = &battery};
-    const eng::Json& spot = population.value("player", eng::Json::object());
-    glm::vec3 start(27.0f, 0.08f, 31.0f);
-    if (spot.contains("pos") && spot["pos"].size() == 3)
-        start = {spot["pos"][0].get<float>(), spot["pos"][1].get<float>(),
-                 spot["pos"][2].get<float>()};
-    player->setup(links, start, static_cast<float>(spot.value("yaw", 90.0)));
+    const game::Spot& spot = g.level.population.player;
+    glm::vec3 start = spot.pos;
+    player->setup(links, start, glm::degrees(spot.yaw));
     player->take_vehicle(opt.kind, game::Vehicles::make(opt.kind));
     player->autopilot = ROUTE;
     day->set_follow(player);
