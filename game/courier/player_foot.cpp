@@ -44,7 +44,8 @@ void Player::_foot(float delta, Drive in) {
     if (hs > 0.3f) {
         float want = std::atan2(h.x, h.y);
         float diff = std::remainder(want - heading, 2.0f * glm::pi<float>());
-        heading += diff * std::clamp(TURN_RATE * delta, 0.0f, 1.0f);
+        heading = std::remainder(heading + diff * std::clamp(TURN_RATE * delta, 0.0f, 1.0f),
+                                 2.0f * glm::pi<float>());
     }
     speed = hs;
     if (_sprint() && speed > WALK + 0.2f) stamina = std::max(0.0f, stamina - RUN_DRAIN * delta);

@@ -121,10 +121,10 @@ class CourierScene : public ::testing::Test {
         run(0.2);
     }
 
-    // A static box on the world layer from corner lo to corner hi.
-    void add_box(glm::vec3 lo, glm::vec3 hi) {
+    // A static box on `layer` (the world by default) from corner lo to hi.
+    void add_box(glm::vec3 lo, glm::vec3 hi, eng::LayerBits layer = 1) {
         auto& body =
-            boxes.emplace_back(std::make_unique<eng::PhysicsBody>(eng::BodyKind::Static, 1, 0));
+            boxes.emplace_back(std::make_unique<eng::PhysicsBody>(eng::BodyKind::Static, layer, 0));
         body->set_position((lo + hi) * 0.5f);
         body->add_shape(eng::Shape::box(hi - lo));
         physics.add(*body);

@@ -68,17 +68,23 @@ TEST_F(Mishaps, BrakesWorkWhileAScreenIsOpen) {
 }
 
 struct WallCase {
+    const char* what;
     float speed;
+    eng::LayerBits layer;
     bool falls;
 };
 
 TEST_F(Mishaps, AWallHitCrashesAndAHardOneKnocksTheRiderDown) {
-    for (const WallCase c : {WallCase{5.0f, false}, WallCase{7.0f, true}}) {
-        SCOPED_TRACE(c.speed);
+    const WallCase cases[] = {{"a wall at 5 m/s", 5.0f, 1, false},
+                              {"a wall at 7 m/s", 7.0f, 1, true},
+                              {"a car at 7 m/s", 7.0f, 4, true},
+                              {"a prop at 5 m/s", 5.0f, 8, false}};
+    for (const WallCase& c : cases) {
+        SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
         build(Grid(), {-95.0f, 0.0f, 0.0f}, 90.0f, "bicycle");
-        add_box({-80.0f, 0.0f, -10.0f}, {-79.0f, 3.0f, 10.0f});
+        add_box({-80.0f, 0.0f, -10.0f}, {-79.0f, 3.0f, 10.0f}, c.layer);
         hold("move_forward", c.speed / 7.6f);
         for (int i = 0; i < 600 && rec.damage.empty(); ++i)
             run(TICK);
@@ -95,8 +101,30 @@ TEST_F(Mishaps, AWallHitCrashesAndAHardOneKnocksTheRiderDown) {
         EXPECT_EQ(player->fallen > 0.0f, c.falls);
         EXPECT_EQ(rec.toasts.size(), c.falls ? 0u : 1u);
         if (!c.falls) {
+            EXPECT_EQ(rec.toasts[0].first, "Бум! Аккуратнее — еда в сумке!");
             EXPECT_EQ(rec.toasts[0].second, 1.6f);
         }
+    }
+}
+
+TEST_F(Mishaps, SlowBumpsAndCameraProxiesAreNoCrash) {
+    struct Case {
+        const char* what;
+        float speed;
+        eng::LayerBits layer;
+        bool stops;
+    };
+    const Case cases[] = {{"a wall at 4 m/s", 4.0f, 1, true}, {"a camera proxy", 7.0f, 16, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        build(Grid(), {-95.0f, 0.0f, 0.0f}, 90.0f, "bicycle");
+        add_box({-80.0f, 0.0f, -10.0f}, {-79.0f, 3.0f, 10.0f}, c.layer);
+        hold("move_forward", c.speed / 7.6f);
+        run(5.0);
+        EXPECT_TRUE(rec.damage.empty());
+        EXPECT_EQ(pos().x < -80.0f, c.stops);
     }
 }
 
