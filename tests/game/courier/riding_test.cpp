@@ -19,6 +19,7 @@ struct TopCase {
     char code;
     std::function<void(CourierScene&)> prepare;
     float want;
+    float snow_cover = 0.0f;
 };
 
 void sprint(CourierScene& s) {
@@ -28,6 +29,7 @@ void sprint(CourierScene& s) {
 TEST_F(Riding, SettlesAtTheTopSpeedOfModeGroundAndCondition) {
     auto none = [](CourierScene&) {};
     auto empty = [](CourierScene& s) { s.battery = 0.0; };
+    auto flat = [](CourierScene& s) { s.flat = true; };
     auto motor2 = [](CourierScene& s) {
         Game::get().dict("upgrades")["motor"] = 2;
         s.battery = 50.0;
@@ -44,6 +46,11 @@ TEST_F(Riding, SettlesAtTheTopSpeedOfModeGroundAndCondition) {
         {"electric bicycle with a flat battery", "ebike", 'a', empty, 6.46f},
         {"scooter with motor level 2", "scooter", 'a', motor2, 11.904f},
         {"scooter with a flat battery", "scooter", 'a', empty, 1.2f},
+        {"bicycle with a flat tyre", "bicycle", 'a', flat, 3.42f},
+        {"electric car with a flat tyre", "ecar", 'a', flat, 13.5f},
+        {"bicycle on a snow day", "bicycle", 'a', none, 6.46f, 1.0f},
+        {"walking on a snow day", "", 'a', none, 2.7f, 1.0f},
+        {"moped on a snow day", "moped", 'a', none, 12.2f, 1.0f},
     };
     for (const TopCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -51,6 +58,7 @@ TEST_F(Riding, SettlesAtTheTopSpeedOfModeGroundAndCondition) {
         SetUp();
         c.prepare(*this);
         build(Grid().fill(c.code), WEST, 90.0f, c.kind);
+        day->snow_cover = c.snow_cover;
         hold("move_forward");
         if (hold_sprint) hold("sprint");
         run(5.0);
