@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/json.h"
 #include "engine/input/input.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/mesh_instance3d.h"
@@ -58,16 +59,19 @@ void Player::setup(const PlayerLinks& links, glm::vec3 start, float yaw_deg) {
     links_ = links;
     level_ = NodeRef<Level>(links.level);
     daynight_ = NodeRef<const DayNight>(links.daynight);
-    if (Level* level = level_.get()) kill_y = static_cast<float>(level->data.value("kill_y", -8.0));
+    if (Level* level = level_.get())
+        kill_y = static_cast<float>(eng::json_num(level->data, "kill_y", -8.0));
     heading = glm::radians(yaw_deg);
     view_yaw = heading + glm::pi<float>();
     set_yaw(heading);
     set_global_position(start + glm::vec3(0.0f, 0.2f, 0.0f));
     last_safe = last_out = start;
     build_model();
-    shadow_ = Chars::blob(*this, 0.6f);
-    shadow_->set_scale({1.0f, 1.0f, 1.6f});
-    shadow_y_ = shadow_->position().y;
+    if (!shadow_) {
+        shadow_ = Chars::blob(*this, 0.6f);
+        shadow_->set_scale({1.0f, 1.0f, 1.6f});
+        shadow_y_ = shadow_->position().y;
+    }
     _set_shapes();
     set_physics_process(true);
 }

@@ -31,6 +31,16 @@ TEST_F(CourierBody, SetupPlacesTheCourierAboveTheStartFacingTheYaw) {
     EXPECT_FLOAT_EQ(player->character().settings().floor_max_angle, glm::radians(50.0f));
 }
 
+TEST_F(CourierBody, AKillHeightThatIsNoNumberReadsAsTheDefault) {
+    eng::Json layout = Grid().layout();
+    layout["kill_y"] = "deep";
+    level = tree.current_scene()->add<Level>();
+    level->build(layout);
+    player = tree.current_scene()->add<Player>();
+    player->setup({.level = level, .started = &started}, {0.0f, 0.0f, 0.0f}, 0.0f);
+    EXPECT_EQ(player->kill_y, -8.0f);
+}
+
 TEST_F(CourierBody, EachModeRidesOnItsOwnShapeAndStandsOnTheGround) {
     struct Case {
         const char* kind;  // "" on foot
