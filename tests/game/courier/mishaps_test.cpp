@@ -67,6 +67,16 @@ TEST_F(Mishaps, BrakesWorkWhileAScreenIsOpen) {
     EXPECT_NEAR(player->speed, 7.6f - (1.4f + 13.0f) * 0.2f, 1e-3f);
 }
 
+// A fresh scene: a bicycle ridden at `speed` toward a box on `layer`
+// standing across the road 15 m ahead (x -80 ... -79).
+void ride_at_wall(CourierScene& s, float speed, eng::LayerBits layer) {
+    s.TearDown();
+    s.SetUp();
+    s.build(Grid(), {-95.0f, 0.0f, 0.0f}, 90.0f, "bicycle");
+    s.add_box({-80.0f, 0.0f, -10.0f}, {-79.0f, 3.0f, 10.0f}, layer);
+    s.hold("move_forward", speed / 7.6f);
+}
+
 struct WallCase {
     const char* what;
     float speed;
@@ -81,11 +91,7 @@ TEST_F(Mishaps, AWallHitCrashesAndAHardOneKnocksTheRiderDown) {
                               {"a prop at 5 m/s", 5.0f, 8, false}};
     for (const WallCase& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        build(Grid(), {-95.0f, 0.0f, 0.0f}, 90.0f, "bicycle");
-        add_box({-80.0f, 0.0f, -10.0f}, {-79.0f, 3.0f, 10.0f}, c.layer);
-        hold("move_forward", c.speed / 7.6f);
+        ride_at_wall(*this, c.speed, c.layer);
         for (int i = 0; i < 600 && rec.damage.empty(); ++i)
             run(TICK);
         ASSERT_EQ(rec.damage.size(), 1u);
@@ -117,11 +123,7 @@ TEST_F(Mishaps, SlowBumpsAndCameraProxiesAreNoCrash) {
     const Case cases[] = {{"a wall at 4 m/s", 4.0f, 1, true}, {"a camera proxy", 7.0f, 16, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        build(Grid(), {-95.0f, 0.0f, 0.0f}, 90.0f, "bicycle");
-        add_box({-80.0f, 0.0f, -10.0f}, {-79.0f, 3.0f, 10.0f}, c.layer);
-        hold("move_forward", c.speed / 7.6f);
+        ride_at_wall(*this, c.speed, c.layer);
         run(5.0);
         EXPECT_TRUE(rec.damage.empty());
         EXPECT_EQ(pos().x < -80.0f, c.stops);
