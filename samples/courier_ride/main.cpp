@@ -1,0 +1,220 @@
+// Rides the courier through the Old Town from the district's start on one
+// of the vehicles, on autopilot, and saves what a chase camera sees along
+// the way, printing speed, surface and what the courier told the world.
+//
+//   courier_ride [--kind KIND] [--hour H] [--rain] [--snow] [--seconds S]
+//                [--offscreen] [--out DIR] [--size WxH]
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <glm/trigonometric.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "engine/core/scene_tree.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/camera3d.h"
+#include "engine/scene/world3d.h"
+#include "game/city/day_night.h"
+#include "game/core/game.h"
+#include "game/courier/player.h"
+#include "game/level/level.h"
+#include "game/models/chars.h"
+#include "game/models/vehicles.h"
+
+namespace {
+
+struct Options {
+    std::string kind = "bicycle", out;
+    float hour = 12.0f, seconds = 16.0f;
+    bool rain = false, snow = false, offscreen = false, side = false;
+    int width = 1280, height = 720;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--kind")
+            o.kind = next();
+        else if (a == "--hour")
+            o.hour = std::strtof(next(), nullptr);
+        else if (a == "--seconds")
+            o.seconds = std::max(1.0f, std::strtof(next(), nullptr));
+        else if (a == "--rain")
+            o.rain = true;
+        else if (a == "--snow")
+            o.snow = true;
+        else if (a == "--side")
+            o.side = true;
+        else if (a == "--offscreen")
+            o.offscreen = true;
+        else if (a == "--out")
+            o.out = next();
+        else if (a == "--size")
+            std::sscanf(next(), "%dx%d", &o.width, &o.height);
+        else
+            return false;
+    }
+    return true;
+}
+
+// From the start on the sidewalk: onto the avenue, east to the crossing
+// street, south along it and west over the cobbled square.
+const std::vector<glm::vec3> ROUTE = {
+    {36.0f, 0.0f, 33.0f}, {46.0f, 0.0f, 38.0f}, {72.0f, 0.0f, 38.0f}, {80.0f, 0.0f, 30.0f},
+    {80.0f, 0.0f, 8.0f},  {72.0f, 0.0f, 1.0f},  {30.0f, 0.0f, 1.0f}};
+
+// A plain chase camera behind and above the courier, eased like the game's,
+// or close beside it (`side`) to see how the courier sits and leans.
+void chase(eng::Camera3D& cam, const game::Player& p, float delta, bool side) {
+    glm::vec3 head =
+        p.global_position() + glm::vec3(0.0f, p.mode == game::Mode::CAR ? 2.1f : 1.75f, 0.0f);
+    glm::vec3 back(-std::sin(p.heading), 0.0f, -std::cos(p.heading));
+    float dist = (p.mode == game::Mode::CAR ? 6.6f : 5.2f) + 0.08f * std::abs(p.speed);
+    glm::vec3 want = head + back * dist + glm::vec3(0.0f, 1.6f, 0.0f);
+    if (side)
+        want = head + glm::vec3(back.z, 0.0f, -back.x) * (p.mode == game::Mode::CAR ? 6.0f : 3.5f) -
+               back * 0.5f + glm::vec3(0.0f, -0.6f, 0.0f);
+    glm::vec3 now = cam.global_position();
+    cam.set_global_position(side ? want
+                                 : now + (want - now) * std::clamp(4.0f * delta, 0.0f, 1.0f));
+    cam.look_at(head);
+}
+
+const char* mode_name(game::Mode m) {
+    switch (m) {
+        case game::Mode::FOOT:
+            return "foot";
+        case game::Mode::BIKE:
+            return "bike";
+        case game::Mode::SCOOTER:
+            return "scooter";
+        case game::Mode::MOPED:
+            return "moped";
+        case game::Mode::CAR:
+            return "car";
+    }
+    return "?";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!parse(argc, argv, opt)) {
+        std::fprintf(stderr,
+                     "usage: courier_ride [--kind KIND] [--hour H] [--rain] [--snow] "
+                     "[--seconds S] [--side] [--offscreen] [--out DIR] [--size WxH]\n");
+        return 2;
+    }
+    game::Game& g = game::Game::get();
+    g.state["district"] = "old_town";
+    g.load_level_data();
+    if (!g.level_refusal().empty()) {
+        std::fprintf(stderr, "%s\n", g.level_refusal().c_str());
+        return 1;
+    }
+
+    eng::AppConfig cfg;
+    cfg.title = "courier ride";
+    cfg.width = opt.width;
+    cfg.height = opt.height;
+    cfg.mode = opt.offscreen ? eng::AppMode::Offscreen : eng::AppMode::Windowed;
+    eng::App app;
+    if (!app.init(cfg)) return 1;
+    eng::Renderer renderer;
+    if (!renderer.init()) return 1;
+    renderer.set_settings({.quality = 0, .shadows = true, .render_scale = 0.5f});
+    g.settings.quality = 0;
+
+    eng::SceneTree tree;
+    eng::PhysicsWorld physics;
+    auto root = std::make_unique<eng::World3D>("OldTown");
+    root->provide<eng::PhysicsWorld>(&physics);
+    auto* world = static_cast<eng::World3D*>(tree.set_scene(std::move(root)));
+    auto* level = world->add<game::Level>();
+    level->build(g.layout);
+    level->add_plates(g.orders_data.value("doors", eng::Json::array()));
+    level->apply_quality(0);
+
+    auto* day = world->add<game::DayNight>();
+    day->running = false;
+    day->hour = opt.hour;
+    day->setup(level, g.level.layout.lighting);
+    day->set_snow_day(opt.snow);
+    day->rain = day->rain_target = opt.rain ? 1.0f : 0.0f;
+    day->apply();
+
+    bool started = false;
+    double battery = 100.0;
+    auto* player = world->add<game::Player>();
+    game::PlayerLinks links{
+        .level = level, .daynight = day, .started = &started, .battery = &battery};
+    const game::Spot& spot = g.level.population.player;
+    glm::vec3 start = spot.pos;
+    player->setup(links, start, glm::degrees(spot.yaw));
+    player->take_vehicle(opt.kind, game::Vehicles::make(opt.kind));
+    player->autopilot = ROUTE;
+    day->set_follow(player);
+
+    std::vector<std::string> said;
+    player->toast.connect([&](std::string t, float) { said.push_back("toast: " + t); });
+    player->hint_due.connect([&](std::string id, std::string) { said.push_back("hint: " + id); });
+    player->food_damaged.connect([&](float a, std::string c) {
+        said.push_back("food -" + std::to_string(a) + " (" + c + ")");
+    });
+    player->battery_used.connect([&](float m) { battery = std::max(0.0, battery - 0.055 * m); });
+
+    auto* cam = world->add<eng::Camera3D>("Camera");
+    cam->fov = 68.0f;
+    cam->near = 0.08f;
+    cam->far = 600.0f;
+    cam->make_current();
+    cam->set_global_position(start + glm::vec3(-6.0f, 3.0f, 0.0f));
+
+    std::string shot;
+    app.set_render([&] {
+        renderer.draw(world->world(), app.drawable_size());
+        if (!shot.empty()) app.save_screenshot(shot);
+    });
+    if (!opt.out.empty()) std::filesystem::create_directories(opt.out);
+
+    started = true;
+    const double frame = eng::SceneTree::PHYSICS_TICK;
+    int frames = static_cast<int>(opt.seconds / frame);
+    int every = std::max(1, frames / 4);
+    for (int f = 1; f <= frames; ++f) {
+        shot.clear();
+        if (!opt.out.empty() && f % every == 0)
+            shot = (std::filesystem::path(opt.out) / ("ride_" + std::to_string(f / every) + ".png"))
+                       .string();
+        app.step(tree);
+        chase(*cam, *player, static_cast<float>(frame), opt.side);
+        if (auto* v = player->vehicle_model)
+            game::Vehicles::spin(*v, player->speed, player->steer, static_cast<float>(frame),
+                                 player->mode == game::Mode::BIKE ? player->speed / 3.6f : 0.0f);
+        if (player->model())
+            game::Chars::play(*player->model(),
+                              player->mode == game::Mode::BIKE      ? "ride_bike"
+                              : player->mode == game::Mode::SCOOTER ? "ride_scooter"
+                              : player->mode == game::Mode::CAR     ? "sit"
+                                                                    : "ride_bike_idle");
+        if (f % 60 == 0) {
+            glm::vec3 p = player->global_position();
+            std::printf(
+                "t %4.1f s  %s  at (%6.1f, %5.2f, %6.1f)  %5.2f m/s  on '%c'  stamina %5.1f  "
+                "battery %5.1f  points left %zu\n",
+                f * frame, mode_name(player->mode), p.x, p.y, p.z, player->speed, player->surface,
+                player->stamina, battery, player->autopilot.size());
+            for (const std::string& s : said)
+                std::printf("    %s\n", s.c_str());
+            said.clear();
+        }
+    }
+    return 0;
+}
