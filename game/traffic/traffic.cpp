@@ -37,7 +37,6 @@ void Traffic::setup(const LayoutTraffic& layout, const PopulationTraffic& popula
     read_tram(layout);
     if (level) lamps_ = CrossingLamps(level->traffic_lights, crossings_);
     lamps_.update(crossings_, t_);
-    dark_ = clock && clock->is_dark();
     if (!lanes_.empty() && !models_.empty()) {
         const int n = wanted();
         for (int i = 0; i < n; ++i) {
@@ -122,7 +121,6 @@ TrafficCar* Traffic::add_car(size_t lane, float s) {
     m.vmax = TrafficCar::draw_vmax(TrafficCar::is_bus(model), rng_);
     auto* car = add<TrafficCar>(model, paint, m);
     car->snap(lanes_[lane].at(m.s));
-    car->set_lights(dark_);
     cars_.push_back(car);
     return car;
 }
@@ -150,7 +148,6 @@ void Traffic::physics_process(double delta) {
     }
     drive_cars(static_cast<float>(delta));
     if (tram_) run_tram();
-    switch_lights();
 }
 
 std::vector<float> Traffic::others_on(size_t lane, const TrafficCar* except) const {
@@ -199,15 +196,6 @@ void Traffic::run_tram() {
     if (step.bell) sound.emit("tram_bell", BELL_VOLUME);
     if (step.hits_courier && !courier_.down())
         knock(TRAM_FALL, "Дзынь!", "Трамвай не тормозит. Пути переходи только по зебре.");
-}
-
-void Traffic::switch_lights() {
-    DayNight* c = clock_.get();
-    const bool dark = c && c->is_dark();
-    if (dark == dark_) return;
-    dark_ = dark;
-    for (TrafficCar* car : cars_)
-        car->set_lights(dark);
 }
 
 void Traffic::knock(float seconds, std::string_view title, std::string_view text) {

@@ -58,7 +58,7 @@ class Traffic : public eng::Node3D {
     // the district's files, ties the level's traffic lights to the
     // crossings, and runs from then on while `started` is true. Call once,
     // in the tree. `level` and `clock` may be null (no lamps to light; the
-    // shift's first hour and no car lights). Unusable data is logged and
+    // shift's first hour counts). Unusable data is logged and
     // left out: no lanes, models or paints give no cars.
     void setup(const LayoutTraffic& layout, const PopulationTraffic& population, Level* level,
                DayNight* clock, const bool& started);
@@ -99,7 +99,6 @@ class Traffic : public eng::Node3D {
     void keep_count();
     void drive_cars(float delta);
     void run_tram();
-    void switch_lights();
     std::vector<float> others_on(size_t lane, const TrafficCar* except) const;
     void knock(float seconds, std::string_view title, std::string_view text);
 
@@ -117,7 +116,6 @@ class Traffic : public eng::Node3D {
     eng::Rng rng_;
     double t_ = 0.0;
     double since_upkeep_ = 0.0;
-    bool dark_ = false;
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "engine/scene/mesh_instance3d.h"
 #include "engine/scene/node_search.h"
 #include "game/models/chars.h"
-#include "game/models/vehicles.h"
 
 namespace game {
 
@@ -70,11 +69,6 @@ void TrafficCar::follow(const LanePoint& at, float delta) {
         glm::angleAxis(motion.v / WHEEL_ROLL_RADIUS * delta, glm::vec3(1.0f, 0.0f, 0.0f));
     for (eng::Node3D* w : model().wheels)
         w->set_rotation(glm::normalize(w->rotation() * roll));
-}
-
-void TrafficCar::set_lights(bool on) {
-    lights_ = on;
-    Vehicles::lights(model(), on);
 }
 
 }  // namespace game

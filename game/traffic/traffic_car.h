@@ -38,14 +38,11 @@ class TrafficCar : public TrafficVehicle {
     // Moves it to its lane point after a tick of `delta` s: it turns part of
     // the way towards the lane's direction and its wheels roll.
     void follow(const LanePoint& at, float delta);
-    void set_lights(bool on);
-    bool lights_on() const { return lights_; }
 
   private:
     void paint(glm::vec3 colour);
 
     bool bus_ = false;
-    bool lights_ = false;
 };
 
 }  // namespace game
