@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-// Shorter lanes leave no room for even one car.
+// A lane shorter than this is a slip of the data (doubled points), not a road.
 constexpr float MIN_LANE = 1.0f;
 
 bool has_model(std::string_view kind) {
@@ -52,7 +52,7 @@ void Traffic::read_lanes(const LayoutTraffic& layout) {
         Lane lane(layout.paths[i]);
         if (layout.paths[i].points.size() < 2 || lane.len() < MIN_LANE) {
             eng::log_warn("traffic: lane " + std::to_string(i) +
-                          " is shorter than a car or has fewer than two points; left out");
+                          " has fewer than two points or is under 1 m long; left out");
             continue;
         }
         lanes_.push_back(std::move(lane));
