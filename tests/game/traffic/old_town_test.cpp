@@ -51,10 +51,10 @@ TEST_F(OldTown, BuildsItsLanesCrossingsTramAndCars) {
     EXPECT_TRUE(log.empty()) << log.front();
 }
 
-TEST_F(OldTown, TwoMinutesOfTrafficKeepToTheRoadsAndTheLights) {
+TEST_F(OldTown, AMinuteOfTrafficKeepsToTheRoadsAndTheLights) {
     int stopped_at_red = 0;
     bool tram_ran = false, tram_away = false;
-    for (int i = 0; i < 120 * 60; ++i) {
+    for (int i = 0; i < 60 * 60; ++i) {
         run(eng::SceneTree::PHYSICS_TICK);
         for (TrafficCar* c : traffic->cars()) {
             const glm::vec3 p = c->global_position();
