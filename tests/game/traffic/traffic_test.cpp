@@ -48,6 +48,12 @@ TEST_F(TrafficScene, FirstCarsAreSpreadOverTheLanesFacingAlongThem) {
         EXPECT_EQ(c.body().layer(), TrafficVehicle::LAYER);
         EXPECT_EQ(c.body().mask(), 0u);
         EXPECT_TRUE(c.has_model());
+        // The courier's moves see the box on the traffic layer, 1.6 m high.
+        auto hit =
+            physics.ray(want[i].pos + glm::vec3(0, 5, 0), want[i].pos, TrafficVehicle::LAYER);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_EQ(hit->node, &c);
+        EXPECT_NEAR(hit->point.y, TrafficCar::RAISE + TrafficCar::CAR_BOX.y / 2, 0.02f);
     }
 }
 
