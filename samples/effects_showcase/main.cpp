@@ -13,6 +13,8 @@
 #include <string>
 
 #include "engine/app/app.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/ambient_particles.h"
@@ -21,11 +23,15 @@
 #include "engine/scene/offscreen_views.h"
 #include "engine/scene/omni_light3d.h"
 #include "engine/scene/particles3d.h"
-#include "engine/scene/weather_particles.h"
 #include "engine/scene/world3d.h"
 #include "engine/ui/ui_layer.h"
 #include "engine/ui/ui_system.h"
-#include "lighting.h"
+#include "game/city/day_night.h"
+#include "game/city/light_blend.h"
+#include "game/core/field_reader.h"
+#include "game/core/game.h"
+#include "game/core/layout_data.h"
+#include "lit_materials.h"
 #include "street.h"
 #include "views.h"
 
@@ -105,32 +111,31 @@ int main(int argc, char** argv) {
     auto* layer = tree.root()->add<eng::UiLayer>(10);
     auto* world = tree.root()->add<eng::World3D>("World");
     Street street = build_street(*world);
-    eng::DirectionalLight3D* sun = setup_environment(world->world(), *world);
-
-    const std::string layout = "assets/levels/old_town_layout.json";
-    auto key = load_light_key(layout, opt.time);
-    if (!key) return 1;
-    LightKey k = *key;
-    if (opt.weather == "rain")
-        if (auto rain = load_light_key(layout, "rain")) {
-            float emission = std::max(k.emission, rain->emission);
-            k = blend(k, *rain, 0.85f);
-            k.emission = emission;
-        }
+    // The game's own sky and weather over the street, held at the chosen time.
+    auto path = eng::data_path("assets/levels/old_town_layout.json");
+    auto file = path ? eng::load_json_file(*path) : std::nullopt;
+    if (!file) return 1;
+    game::DataFaults faults;
+    game::Layout layout = game::parse_layout(game::Field(*file, "layout", faults));
+    game::Game::get().settings.quality = opt.quality;
+    auto* day = world->add<game::DayNight>();
+    day->running = false;
+    day->hour = opt.time == "night" ? 22.5 : opt.time == "evening" ? 19.0 : 13.0;
+    day->setup(nullptr, layout.lighting);
+    day->set_follow(street.courier);
+    if (opt.weather == "rain") day->rain = day->rain_target = 1.0f;
     if (opt.weather == "snow") {
-        float emission = std::max(k.emission, 0.5f * 0.7f);
-        k = blend(k, snow_key(), 0.4f + 0.2f * 0.7f, true);
-        k.emission = emission;
+        day->set_snow_day(true);
+        day->snow = day->snow_target = 0.7f;  // the same picture every run
     }
-    apply_key(k, world->world(), *sun);
+    day->process(0.0);  // the weather starts falling before the warm-up
     // The riding camera's far blur (the game turns it on at quality 2).
     street.camera->dof = {true, 38.0f, 40.0f, 0.07f};
-    set_emission(*world, k.emission);
-    bool dark = opt.time == "night" || opt.weather == "rain";
+    auto light =
+        game::current_lighting(layout.lighting, {day->hour, day->rain, day->snow, day->snow_cover});
+    set_emission(*world, light ? light->emission : 0.0f);
     for (auto* l : street.lamps)
-        l->set_visible(dark);
-    if (opt.weather == "rain") eng::add_rain(*street.courier);
-    if (opt.weather == "snow") eng::add_snow(*street.courier);
+        l->set_visible(day->is_dark());
     eng::add_ambient_particles(*world, eng::AmbientKind::Steam, {3.5f, 0.16f, -12.0f}, 1.5f);
     eng::add_ambient_particles(*world, eng::AmbientKind::Fountain, {-2.5f, 0.9f, -20.0f});
     eng::add_ambient_particles(*world, eng::AmbientKind::Sparks, {6.6f, 1.2f, -16.0f});
