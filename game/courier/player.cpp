@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -118,8 +119,8 @@ float Player::max_speed() const {
         in.motor = g.upgrade_level("motor");
         in.flat = links_.flat && *links_.flat;
     }
-    in.stamina = stamina;
-    in.hunger = hunger;
+    in.stamina = static_cast<float>(stamina);
+    in.hunger = static_cast<float>(hunger);
     in.sprint = _sprint();
     in.snow_cover = day ? day->snow_cover : 0.0f;
     return top_speed(in);
@@ -181,6 +182,8 @@ void Player::physics_process(double delta_d) {
     else
         _foot(delta, in);
     _gravity_and_move(delta);
+    _guard_inside(delta, glm::length(glm::vec2(in.x, in.y)) > 0.3f);
+    _stats(delta);
     _water_rescue(at);
 }
 

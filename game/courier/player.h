@@ -9,6 +9,7 @@
 // notifications below to the parts that act on them (the toast line, the
 // parked vehicle, the battery, the food in the bag, the sounds). Nothing
 // moves until World has started.
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@
 #include "engine/physics/character_body_3d.h"
 #include "game/courier/courier_mode.h"
 #include "game/courier/ground_grip.h"
+#include "game/courier/hint_cooldowns.h"
+#include "game/courier/shrunk_probe.h"
+#include "game/courier/stuck_watch.h"
 #include "game/level/node_ref.h"
 
 namespace game {
@@ -44,6 +48,8 @@ class Player : public eng::CharacterBody3D {
     // The world, traffic and props.
     static constexpr eng::LayerBits MASK = 1 | 4 | 8;
     static constexpr float FALL_SECONDS = 2.5f;
+    // Getting on takes this long, without movement input.
+    static constexpr float MOUNT_SECONDS = 0.5f;
 
     Player();
     ~Player() override;
@@ -67,11 +73,26 @@ class Player : public eng::CharacterBody3D {
     // fall lasts.
     void fall(float seconds = FALL_SECONDS);
 
-    // Puts the courier on a vehicle of `kind`: the model goes under the
-    // visual node, the mode and the collision shape follow the kind.
-    // Getting on (where to stand, the animation, the wait) is the caller's.
+    // Gets on a vehicle of `kind` where the courier stands (World puts it
+    // on the parked vehicle's spot and heading first): the model with its
+    // upgrade parts, the seat, the mount animation and MOUNT_SECONDS busy.
+    void mount(const std::string& kind, std::unique_ptr<VehicleModel> model);
+    // Gets off onto a free spot beside the vehicle, clear of its footprint,
+    // and hands the model back for World to park where the courier sat.
+    std::unique_ptr<VehicleModel> dismount();
+    // A free standing point near `from`: the preferred directions first,
+    // clear of a vehicle footprint (width, length) turned by `yaw`; `from`
+    // itself when there is none.
+    glm::vec3 free_spot(glm::vec3 from, const std::vector<glm::vec3>& preferred = {},
+                        float yaw = 0.0f, glm::vec2 footprint = glm::vec2(0.0f)) const;
+    // A one-line tip shown as a toast, at most once per `cooldown` per id.
+    void hint(const std::string& id, const std::string& text,
+              double cooldown = HintCooldowns::DEFAULT_COOLDOWN);
+
+    // The core of getting on and off: the model under the visual node, the
+    // mode and the collision shape of the kind; back on foot with the foot
+    // shape, handing the model back.
     void take_vehicle(const std::string& kind, std::unique_ptr<VehicleModel> model);
-    // Back on foot with the foot shape; hands the model back for parking.
     std::unique_ptr<VehicleModel> drop_vehicle();
 
     // The node that carries the courier's and the vehicle's models and rolls
@@ -91,7 +112,11 @@ class Player : public eng::CharacterBody3D {
     eng::Signal<float, std::string> food_damaged;    // amount, cause
     eng::Signal<float> food_shaken;                  // amount
     eng::Signal<std::string, float> sound;           // one-shot name, volume
+    // A hint passed its cooldown and shows now (the toast carries it).
     eng::Signal<std::string, std::string> hint_due;  // hint id, text
+    // The stuck rescue wants the rider off: World dismounts and parks the
+    // vehicle (its dismount_here).
+    eng::Signal<> dismount_wanted;
 
     // ---- Movement state (other parts read and set some of these).
     Mode mode = Mode::FOOT;
@@ -120,10 +145,15 @@ class Player : public eng::CharacterBody3D {
     // looks. The camera rig keeps it up to date; it starts behind the
     // courier.
     float view_yaw = 0.0f;
-    // Condition meters 0 ... 100 (hunger 100 = starving).
-    float stamina = 100.0f;
-    float hunger = 10.0f;
-    float phone = 100.0f;
+    // Condition meters 0 ... 100 (hunger 100 = starving). Doubles: a
+    // shift adds up tens of thousands of tiny steps.
+    double stamina = 100.0;
+    double hunger = 10.0;
+    double phone = 100.0;
+    // Riding on the sidewalk fast enough for the police to mind.
+    bool on_sidewalk = false;
+    // Per-id cooldowns of the hints, shared by everyone who gives them.
+    HintCooldowns hints;
 
   private:
     struct Drive {
@@ -143,6 +173,11 @@ class Player : public eng::CharacterBody3D {
     void _crash(float impact);
     void _water_rescue(glm::vec3 surface_at);
     void _set_shapes();
+    void _guard_inside(float delta, bool wants_move);
+    void _rescue_stuck();
+    void _stats(float delta);
+    bool _inside_at(glm::vec3 p) const;
+    bool _overlapping();
 
     bool _started() const;
     bool _ui_free() const;
@@ -161,6 +196,9 @@ class Player : public eng::CharacterBody3D {
     eng::BodyShape* foot_shape_ = nullptr;
     eng::BodyShape* ride_shape_ = nullptr;
     eng::BodyShape* car_shape_ = nullptr;
+    float guard_cd_ = StuckWatch::EVERY;
+    StuckWatch stuck_;
+    ShrunkProbe probe_;
 };
 
 }  // namespace game

@@ -48,7 +48,7 @@ void Player::_foot(float delta, Drive in) {
                                  2.0f * glm::pi<float>());
     }
     speed = hs;
-    if (_sprint() && speed > WALK + 0.2f) stamina = std::max(0.0f, stamina - RUN_DRAIN * delta);
+    if (_sprint() && speed > WALK + 0.2f) stamina = std::max(0.0, stamina - RUN_DRAIN * delta);
 }
 
 }  // namespace game

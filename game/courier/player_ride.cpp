@@ -110,13 +110,13 @@ void Player::_check_ban() {
     glm::vec3 v = character().velocity();
     character().set_velocity({0.0f, v.y, 0.0f});
     if (ahead == 't')
-        hint_due.emit("stairs", "По лестнице на этом не проехать. Слезь (F) или найди объезд.");
+        hint("stairs", "По лестнице на этом не проехать. Слезь (F) или найди объезд.");
     else if (ahead == 's')
-        hint_due.emit("ban_s",
+        hint("ban_s",
                       "Электромобиль — только по проезжей части. Припаркуйся у тротуара (F) и "
                       "дойди пешком.");
     else
-        hint_due.emit("ban_p",
+        hint("ban_p",
                       "В парк и на пешеходные дорожки на моторе нельзя. Оставь транспорт (F) и "
                       "иди пешком.");
 }
@@ -139,7 +139,7 @@ void Player::_ride_costs(float delta, Drive in, const GroundGrip& ground) {
         float use = 2.2f * in.y * (_sprint() ? 1.8f : 1.0f);
         if (surface == 't') use *= 3.0f;
         if (electric && _battery() > 0.0f) use *= 0.3f;
-        stamina = std::max(0.0f, stamina - use * delta);
+        stamina = std::max(0.0, stamina - static_cast<double>(use * delta));
     }
     float pace = std::abs(speed);
     if (electric && pace > 0.5f) battery_used.emit(pace * delta);

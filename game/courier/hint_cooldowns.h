@@ -1,0 +1,29 @@
+#pragma once
+// The courier's one-line tips are many small voices (weather, hunger, a
+// banned path, a flat battery) that would drown the toast line if each
+// spoke every tick. Every tip id waits out its own cooldown before it may
+// speak again; ids are shared by everyone who gives tips.
+#include <functional>
+#include <map>
+#include <string>
+
+namespace game {
+
+class HintCooldowns {
+  public:
+    static constexpr double DEFAULT_COOLDOWN = 25.0;
+
+    // Seconds of real time since the game started; tests replace it.
+    std::function<double()> clock = &HintCooldowns::run_seconds;
+
+    // True when `id` may show now; it is then silent for `cooldown` s.
+    bool take(const std::string& id, double cooldown);
+
+    static double run_seconds();
+
+  private:
+    // Id -> the time from which it may show again.
+    std::map<std::string, double> next_;
+};
+
+}  // namespace game
