@@ -115,11 +115,11 @@ TEST_F(Riding, SprintingOnFootCostsStaminaAndNeedsSomeLeft) {
     hold("move_forward");
     hold("sprint");
     run(2.0);
-    // Drained from the moment the run passes walking pace + 0.2 m/s.
-    EXPECT_NEAR(100.0f - player->stamina, 9.0f * (2.0f - 3.2f / 18.0f), 0.2f);
+    // Drained from the moment the run passes walking pace + 0.2 m/s, while
+    // moving legs win back 2.5 a second.
+    EXPECT_NEAR(100.0f - player->stamina, (9.0f - 2.5f) * (2.0f - 3.2f / 18.0f), 0.2f);
     player->stamina = 5.0f;
-    run(1.0);
-    EXPECT_NEAR(player->speed, 3.0f * 0.75f, 1e-3f);
+    EXPECT_NEAR(player->max_speed(), 3.0f * 0.75f, 1e-3f);
 }
 
 TEST_F(Riding, ReversesSlowlyAndSteersTheOtherWayBackwards) {
@@ -196,8 +196,9 @@ TEST_F(Riding, BicyclesCrawlUpStairsInsteadOfStopping) {
     hold("move_forward");
     run(2.0);
     EXPECT_NEAR(player->speed, 7.6f * 0.45f, 1e-3f);
-    // Three times the pedalling effort on stairs.
-    EXPECT_NEAR(100.0f - player->stamina, 2.2f * 3.0f * 2.0f, 0.05f);
+    // Three times the pedalling effort on stairs, less the rest taken
+    // before the bicycle rolls at 0.5 m/s.
+    EXPECT_NEAR(100.0f - player->stamina, 2.2f * 3.0f * 2.0f - 6.0f * 0.5f / 4.2f, 0.05f);
     EXPECT_TRUE(rec.hints.empty());
 }
 
