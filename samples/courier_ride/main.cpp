@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     const game::Spot& spot = g.level.population.player;
     glm::vec3 start = spot.pos;
     player->setup(links, start, glm::degrees(spot.yaw));
-    player->take_vehicle(opt.kind, game::Vehicles::make(opt.kind));
+    player->mount(opt.kind, game::Vehicles::make(opt.kind));
     player->autopilot = ROUTE;
     day->set_follow(player);
 
