@@ -22,9 +22,9 @@ constexpr ConditionHint COLD{
     "cold", "Брр, холодно! Тёплые перчатки и шапка — в мастерской (вкладка «Экипировка»).", 60.0};
 constexpr ConditionHint TIRED{"tired", "Курьер выдохся! Перекус, кофе или скамейка (E).",
                               HintCooldowns::DEFAULT_COOLDOWN};
-constexpr ConditionHint HUNGRY{
-    "hungry", "Желудок урчит. Купи перекус в ларьке или используй из сумки (X).",
-    HintCooldowns::DEFAULT_COOLDOWN};
+constexpr ConditionHint HUNGRY{"hungry",
+                               "Желудок урчит. Купи перекус в ларьке или используй из сумки (X).",
+                               HintCooldowns::DEFAULT_COOLDOWN};
 constexpr ConditionHint PHONE{"phone", "Телефон садится! Павербанк (X) или зарядка в кафе.",
                               HintCooldowns::DEFAULT_COOLDOWN};
 

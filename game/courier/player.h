@@ -108,10 +108,10 @@ class Player : public eng::CharacterBody3D {
     // The courier fell: World parks a ridden vehicle on the spot and
     // damages the food.
     eng::Signal<> fell;
-    eng::Signal<float> battery_used;                 // metres ridden on the battery
-    eng::Signal<float, std::string> food_damaged;    // amount, cause
-    eng::Signal<float> food_shaken;                  // amount
-    eng::Signal<std::string, float> sound;           // one-shot name, volume
+    eng::Signal<float> battery_used;               // metres ridden on the battery
+    eng::Signal<float, std::string> food_damaged;  // amount, cause
+    eng::Signal<float> food_shaken;                // amount
+    eng::Signal<std::string, float> sound;         // one-shot name, volume
     // A hint passed its cooldown and shows now (the toast carries it).
     eng::Signal<std::string, std::string> hint_due;  // hint id, text
     // The stuck rescue wants the rider off: World dismounts and parks the

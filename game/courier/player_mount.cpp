@@ -56,8 +56,8 @@ std::unique_ptr<VehicleModel> Player::dismount() {
 
 glm::vec3 Player::free_spot(glm::vec3 from, const std::vector<glm::vec3>& preferred, float yaw,
                             glm::vec2 footprint) const {
-    SpotSearch search{body().world(), level_.get(), &body(), foot_shape_->shape(), FOOT_CENTRE,
-                      MASK};
+    SpotSearch search{body().world(),       level_.get(), &body(),
+                      foot_shape_->shape(), FOOT_CENTRE,  MASK};
     return find_free_spot(search, from, preferred, yaw, footprint);
 }
 

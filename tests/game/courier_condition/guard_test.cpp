@@ -76,9 +76,8 @@ TEST_F(Guard, MovesAWalkerStuckInACornerAfterFourSeconds) {
     // A corner: walls ahead (+x) and to the right (+z).
     build(Grid(), {0, 0, 0}, 90.0f);
     std::vector<std::string> lines;
-    eng::LogSink old = eng::set_log_sink([&](eng::LogLevel, std::string_view l) {
-        lines.emplace_back(l);
-    });
+    eng::LogSink old =
+        eng::set_log_sink([&](eng::LogLevel, std::string_view l) { lines.emplace_back(l); });
     add_box({0.4f, 0, -2}, {2, 3, 2});
     add_box({-2, 0, 0.4f}, {0.4f, 3, 2});
     player->view_yaw = player->heading + glm::pi<float>();

@@ -19,11 +19,8 @@ TEST(HintCooldowns, EachIdWaitsOutItsOwnCooldown) {
         {0.0, "tired", 25.0, true},    // the first of an id always shows
         {10.0, "tired", 25.0, false},  // within its cooldown
         {10.0, "phone", 25.0, true},   // another id at once
-        {24.9, "tired", 25.0, false},
-        {25.0, "tired", 5.0, true},    // its time has come; now 5 s
-        {29.0, "tired", 25.0, false},
-        {30.0, "tired", 25.0, true},
-        {30.0, "phone", 25.0, false},
+        {24.9, "tired", 25.0, false}, {25.0, "tired", 5.0, true},  // its time has come; now 5 s
+        {29.0, "tired", 25.0, false}, {30.0, "tired", 25.0, true}, {30.0, "phone", 25.0, false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.id) + " at " + std::to_string(s.at));

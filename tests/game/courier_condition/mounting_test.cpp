@@ -23,10 +23,8 @@ struct MountCase {
 
 TEST_F(Mounting, GetsOnEachKindWithItsShapeSeatAndWait) {
     const MountCase cases[] = {
-        {"bicycle", Mode::BIKE, 1, 0, {0, 0, 0}},
-        {"ebike", Mode::BIKE, 1, 0, {0, 0, 0}},
-        {"scooter", Mode::SCOOTER, 1, 0, {0, 0, 0}},
-        {"moped", Mode::MOPED, 1, 0, {0, 0, 0}},
+        {"bicycle", Mode::BIKE, 1, 0, {0, 0, 0}},         {"ebike", Mode::BIKE, 1, 0, {0, 0, 0}},
+        {"scooter", Mode::SCOOTER, 1, 0, {0, 0, 0}},      {"moped", Mode::MOPED, 1, 0, {0, 0, 0}},
         {"ecar", Mode::CAR, 2, 1, {0.32f, 0.0f, -0.22f}},
     };
     for (const MountCase& c : cases) {
@@ -102,8 +100,11 @@ TEST_F(Mounting, GetsOffOntoTheFreeSideClearOfTheVehicle) {
         {"open ground: to the left", "bicycle", {}, 0.65f, 0.0f},
         {"wall on the left: to the right", "bicycle", {wall_left}, -0.65f, 0.0f},
         {"house on the left: to the right", "moped", {house_left}, -0.7f, 0.0f},
-        {"walls on both sides: behind, past the footprint", "bicycle",
-         {wall_left, wall_right}, 0.0f, -1.45f},
+        {"walls on both sides: behind, past the footprint",
+         "bicycle",
+         {wall_left, wall_right},
+         0.0f,
+         -1.45f},
         {"the car: beside its wide footprint", "ecar", {}, 1.15f, 0.0f},
         {"boxed in: stays", "bicycle", boxed_in, 0.0f, 0.0f, true},
     };
