@@ -3,7 +3,9 @@
 // tick, that walks or rides one of the courier's vehicles through the
 // district. The ground, the weather, the courier's condition and the
 // battery change how it moves; it crashes into walls, falls, and is pulled
-// out of the river onto the last safe ground.
+// out of the river onto the last safe ground. It gets on and off vehicles,
+// is kept out of houses and freed when wedged, tires, gets hungry and runs
+// its phone down, and gives the one-line hints.
 //
 // World creates it under the name "Player", calls setup and connects the
 // notifications below to the parts that act on them (the toast line, the
