@@ -1,6 +1,7 @@
 // Rides the courier through the Old Town from the district's start on one
-// of the vehicles, on autopilot, and saves what a chase camera sees along
-// the way, printing speed, surface and what the courier told the world.
+// of the vehicles, on autopilot, and saves what the courier's camera sees
+// along the way (or a camera beside it), printing speed, surface and what
+// the courier told the world.
 //
 //   courier_ride [--kind KIND] [--hour H] [--rain] [--snow] [--seconds S]
 //                [--offscreen] [--out DIR] [--size WxH]
@@ -21,9 +22,9 @@
 #include "engine/scene/world3d.h"
 #include "game/city/day_night.h"
 #include "game/core/game.h"
+#include "game/courier/courier_rig.h"
 #include "game/courier/player.h"
 #include "game/level/level.h"
-#include "game/models/chars.h"
 #include "game/models/vehicles.h"
 
 namespace {
@@ -69,20 +70,14 @@ const std::vector<glm::vec3> ROUTE = {
     {36.0f, 0.0f, 33.0f}, {46.0f, 0.0f, 38.0f}, {72.0f, 0.0f, 38.0f}, {80.0f, 0.0f, 30.0f},
     {80.0f, 0.0f, 8.0f},  {72.0f, 0.0f, 1.0f},  {30.0f, 0.0f, 1.0f}};
 
-// A plain chase camera behind and above the courier, eased like the game's,
-// or close beside it (`side`) to see how the courier sits and leans.
-void chase(eng::Camera3D& cam, const game::Player& p, float delta, bool side) {
+// Close beside the courier, to see how it sits and leans.
+void beside(eng::Camera3D& cam, const game::Player& p) {
     glm::vec3 head =
         p.global_position() + glm::vec3(0.0f, p.mode == game::Mode::CAR ? 2.1f : 1.75f, 0.0f);
     glm::vec3 back(-std::sin(p.heading), 0.0f, -std::cos(p.heading));
-    float dist = (p.mode == game::Mode::CAR ? 6.6f : 5.2f) + 0.08f * std::abs(p.speed);
-    glm::vec3 want = head + back * dist + glm::vec3(0.0f, 1.6f, 0.0f);
-    if (side)
-        want = head + glm::vec3(back.z, 0.0f, -back.x) * (p.mode == game::Mode::CAR ? 6.0f : 3.5f) -
-               back * 0.5f + glm::vec3(0.0f, -0.6f, 0.0f);
-    glm::vec3 now = cam.global_position();
-    cam.set_global_position(side ? want
-                                 : now + (want - now) * std::clamp(4.0f * delta, 0.0f, 1.0f));
+    cam.set_global_position(
+        head + glm::vec3(back.z, 0.0f, -back.x) * (p.mode == game::Mode::CAR ? 6.0f : 3.5f) -
+        back * 0.5f + glm::vec3(0.0f, -0.6f, 0.0f));
     cam.look_at(head);
 }
 
@@ -170,12 +165,17 @@ int main(int argc, char** argv) {
     });
     player->battery_used.connect([&](float m) { battery = std::max(0.0, battery - 0.055 * m); });
 
-    auto* cam = world->add<eng::Camera3D>("Camera");
-    cam->fov = 68.0f;
-    cam->near = 0.08f;
-    cam->far = 600.0f;
-    cam->make_current();
-    cam->set_global_position(start + glm::vec3(-6.0f, 3.0f, 0.0f));
+    auto* rig = world->add<game::CourierRig>();
+    rig->setup(*player, {.level = level, .started = &started, .battery = &battery});
+    // The ride is watched, not heard.
+    rig->animator().sounds = {[](std::string_view, float, float) {},
+                              [](std::string_view, float, float) {}};
+    eng::Camera3D* side = nullptr;
+    if (opt.side) {
+        side = world->add<eng::Camera3D>("Beside");
+        side->fov = 68.0f;
+        side->make_current();
+    }
 
     std::string shot;
     app.set_render([&] {
@@ -194,16 +194,7 @@ int main(int argc, char** argv) {
             shot = (std::filesystem::path(opt.out) / ("ride_" + std::to_string(f / every) + ".png"))
                        .string();
         app.step(tree);
-        chase(*cam, *player, static_cast<float>(frame), opt.side);
-        if (auto* v = player->vehicle_model)
-            game::Vehicles::spin(*v, player->speed, player->steer, static_cast<float>(frame),
-                                 player->mode == game::Mode::BIKE ? player->speed / 3.6f : 0.0f);
-        if (player->model())
-            game::Chars::play(*player->model(),
-                              player->mode == game::Mode::BIKE      ? "ride_bike"
-                              : player->mode == game::Mode::SCOOTER ? "ride_scooter"
-                              : player->mode == game::Mode::CAR     ? "sit"
-                                                                    : "ride_bike_idle");
+        if (side) beside(*side, *player);
         if (f % 60 == 0) {
             glm::vec3 p = player->global_position();
             std::printf(

@@ -18,8 +18,8 @@ TEST_F(CourierCam, SitsBehindAndAboveTheCourierAtTheModesDistance) {
         std::string kind;
         float dist, head;
     };
-    for (const Case& c : {Case{"", 4.2f, 1.55f}, Case{"bicycle", 5.2f, 1.75f},
-                          Case{"ecar", 6.6f, 2.1f}}) {
+    for (const Case& c :
+         {Case{"", 4.2f, 1.55f}, Case{"bicycle", 5.2f, 1.75f}, Case{"ecar", 6.6f, 2.1f}}) {
         SCOPED_TRACE(c.kind);
         TearDown();
         SetUp();
