@@ -13,19 +13,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/app/app.h"
-#include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/world3d.h"
-#include "game/city/day_night.h"
-#include "game/core/game.h"
 #include "game/courier/courier_camera.h"
-#include "game/courier/courier_rig.h"
-#include "game/courier/player.h"
-#include "game/level/level.h"
 #include "game/models/vehicles.h"
+#include "samples/old_town_courier.h"
 
 namespace {
 
@@ -79,66 +71,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: courier_camera_view [--out DIR] [--size WxH] [--offscreen]\n");
         return 2;
     }
-    game::Game& g = game::Game::get();
-    g.state["district"] = "old_town";
-    g.load_level_data();
-    if (!g.level_refusal().empty()) {
-        std::fprintf(stderr, "%s\n", g.level_refusal().c_str());
+    sample::OldTownCourier scene;
+    if (!scene.open({.title = "courier camera",
+                     .width = opt.width,
+                     .height = opt.height,
+                     .offscreen = opt.offscreen,
+                     .quality = 1,
+                     .render_scale = 1.0f,
+                     .hour = 11.0f}))
         return 1;
-    }
-    eng::AppConfig cfg;
-    cfg.title = "courier camera";
-    cfg.width = opt.width;
-    cfg.height = opt.height;
-    cfg.mode = opt.offscreen ? eng::AppMode::Offscreen : eng::AppMode::Windowed;
-    eng::App app;
-    if (!app.init(cfg)) return 1;
-    eng::Renderer renderer;
-    if (!renderer.init()) return 1;
-    renderer.set_settings({.quality = 1, .shadows = true, .render_scale = 1.0f});
-    g.settings.quality = 1;
-
-    eng::SceneTree tree;
-    eng::PhysicsWorld physics;
-    auto root = std::make_unique<eng::World3D>("OldTown");
-    root->provide<eng::PhysicsWorld>(&physics);
-    auto* world = static_cast<eng::World3D*>(tree.set_scene(std::move(root)));
-    auto* level = world->add<game::Level>();
-    level->build(g.layout);
-    level->apply_quality(1);
-    auto* day = world->add<game::DayNight>();
-    day->running = false;
-    day->hour = 11.0f;
-    day->setup(level, g.level.layout.lighting);
-    day->apply();
-
-    bool started = true;
-    double battery = 80.0;
-    auto* player = world->add<game::Player>();
-    const game::Spot& spot = g.level.population.player;
-    player->setup({.level = level, .daynight = day, .started = &started, .battery = &battery},
-                  spot.pos, glm::degrees(spot.yaw));
-    day->set_follow(player);
-    auto* rig = world->add<game::CourierRig>();
-    rig->setup(*player, {.level = level, .started = &started, .battery = &battery});
-    // Watched, not heard.
-    rig->animator().sounds = {[](std::string_view, float, float) {},
-                              [](std::string_view, float, float) {}};
-
-    std::string shot;
-    app.set_render([&] {
-        renderer.draw(world->world(), app.drawable_size());
-        if (!shot.empty()) app.save_screenshot(shot);
-    });
+    scene.started = true;
+    scene.battery = 80.0;
+    game::Player* player = scene.player;
+    game::CourierRig* rig = scene.rig;
+    game::Level* level = scene.level;
+    const game::Spot& spot = game::Game::get().level.population.player;
     std::filesystem::create_directories(opt.out);
     auto run = [&](double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i)
-            app.step(tree);
+            scene.step();
     };
     auto take = [&](const std::string& name) {
-        shot = (std::filesystem::path(opt.out) / (name + ".png")).string();
-        app.step(tree);
-        shot.clear();
+        scene.step((std::filesystem::path(opt.out) / (name + ".png")).string());
         const game::CourierCamera& c = rig->camera();
         std::printf("%-10s camera %.2f m back (wanted %.2f), swing %.2f rad, faded props %zu\n",
                     name.c_str(), c.cam_dist, c.cam_len, c.cam_avoid, rig->fader().faded_count());
@@ -167,7 +121,7 @@ int main(int argc, char** argv) {
     player->drop_vehicle();
 
     // Back to a house wall, standing still: the camera pulls in and swings.
-    if (auto wall = wall_near(physics, spot.pos)) {
+    if (auto wall = wall_near(scene.physics, spot.pos)) {
         glm::vec3 at = wall->at + wall->normal * 0.9f;
         at.y = level->ground_height(at);
         place(at, std::atan2(wall->normal.x, wall->normal.z));

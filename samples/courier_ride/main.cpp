@@ -14,18 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/app.h"
 #include "engine/core/scene_tree.h"
-#include "engine/physics/physics_world.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/camera3d.h"
-#include "engine/scene/world3d.h"
-#include "game/city/day_night.h"
-#include "game/core/game.h"
-#include "game/courier/courier_rig.h"
 #include "game/courier/player.h"
-#include "game/level/level.h"
 #include "game/models/vehicles.h"
+#include "samples/old_town_courier.h"
 
 namespace {
 
@@ -107,55 +100,19 @@ int main(int argc, char** argv) {
                      "[--seconds S] [--side] [--offscreen] [--out DIR] [--size WxH]\n");
         return 2;
     }
-    game::Game& g = game::Game::get();
-    g.state["district"] = "old_town";
-    g.load_level_data();
-    if (!g.level_refusal().empty()) {
-        std::fprintf(stderr, "%s\n", g.level_refusal().c_str());
+    sample::OldTownCourier scene;
+    if (!scene.open({.title = "courier ride",
+                     .width = opt.width,
+                     .height = opt.height,
+                     .offscreen = opt.offscreen,
+                     .hour = opt.hour,
+                     .rain = opt.rain,
+                     .snow = opt.snow}))
         return 1;
-    }
-
-    eng::AppConfig cfg;
-    cfg.title = "courier ride";
-    cfg.width = opt.width;
-    cfg.height = opt.height;
-    cfg.mode = opt.offscreen ? eng::AppMode::Offscreen : eng::AppMode::Windowed;
-    eng::App app;
-    if (!app.init(cfg)) return 1;
-    eng::Renderer renderer;
-    if (!renderer.init()) return 1;
-    renderer.set_settings({.quality = 0, .shadows = true, .render_scale = 0.5f});
-    g.settings.quality = 0;
-
-    eng::SceneTree tree;
-    eng::PhysicsWorld physics;
-    auto root = std::make_unique<eng::World3D>("OldTown");
-    root->provide<eng::PhysicsWorld>(&physics);
-    auto* world = static_cast<eng::World3D*>(tree.set_scene(std::move(root)));
-    auto* level = world->add<game::Level>();
-    level->build(g.layout);
-    level->add_plates(g.orders_data.value("doors", eng::Json::array()));
-    level->apply_quality(0);
-
-    auto* day = world->add<game::DayNight>();
-    day->running = false;
-    day->hour = opt.hour;
-    day->setup(level, g.level.layout.lighting);
-    day->set_snow_day(opt.snow);
-    day->rain = day->rain_target = opt.rain ? 1.0f : 0.0f;
-    day->apply();
-
-    bool started = false;
-    double battery = 100.0;
-    auto* player = world->add<game::Player>();
-    game::PlayerLinks links{
-        .level = level, .daynight = day, .started = &started, .battery = &battery};
-    const game::Spot& spot = g.level.population.player;
-    glm::vec3 start = spot.pos;
-    player->setup(links, start, glm::degrees(spot.yaw));
+    game::Player* player = scene.player;
+    double& battery = scene.battery;
     player->take_vehicle(opt.kind, game::Vehicles::make(opt.kind));
     player->autopilot = ROUTE;
-    day->set_follow(player);
 
     std::vector<std::string> said;
     player->toast.connect([&](std::string t, float) { said.push_back("toast: " + t); });
@@ -165,35 +122,25 @@ int main(int argc, char** argv) {
     });
     player->battery_used.connect([&](float m) { battery = std::max(0.0, battery - 0.055 * m); });
 
-    auto* rig = world->add<game::CourierRig>();
-    rig->setup(*player, {.level = level, .started = &started, .battery = &battery});
-    // The ride is watched, not heard.
-    rig->animator().sounds = {[](std::string_view, float, float) {},
-                              [](std::string_view, float, float) {}};
     eng::Camera3D* side = nullptr;
     if (opt.side) {
-        side = world->add<eng::Camera3D>("Beside");
+        side = scene.world->add<eng::Camera3D>("Beside");
         side->fov = 68.0f;
         side->make_current();
     }
 
-    std::string shot;
-    app.set_render([&] {
-        renderer.draw(world->world(), app.drawable_size());
-        if (!shot.empty()) app.save_screenshot(shot);
-    });
     if (!opt.out.empty()) std::filesystem::create_directories(opt.out);
 
-    started = true;
+    scene.started = true;
     const double frame = eng::SceneTree::PHYSICS_TICK;
     int frames = static_cast<int>(opt.seconds / frame);
     int every = std::max(1, frames / 4);
     for (int f = 1; f <= frames; ++f) {
-        shot.clear();
+        std::string shot;
         if (!opt.out.empty() && f % every == 0)
             shot = (std::filesystem::path(opt.out) / ("ride_" + std::to_string(f / every) + ".png"))
                        .string();
-        app.step(tree);
+        scene.step(shot);
         if (side) beside(*side, *player);
         if (f % 60 == 0) {
             glm::vec3 p = player->global_position();
