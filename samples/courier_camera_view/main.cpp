@@ -3,6 +3,7 @@
 // tree between camera and courier. Saves one picture of each.
 //
 //   courier_camera_view [--out DIR] [--size WxH] [--offscreen]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -131,17 +132,18 @@ int main(int argc, char** argv) {
         take("wall_swung");
     }
 
-    // A tree between camera and courier: the one nearest the start.
+    // A tree between camera and courier: the slimmest, so that the camera
+    // stands clear of it on the far side.
     const game::FadeItem* tree_item = nullptr;
+    auto width = [](const game::FadeItem& f) { return std::max(f.aabb.size().x, f.aabb.size().z); };
     for (const game::FadeItem& item : level->fade_items)
         if (item.asset.find("tree") != std::string::npos &&
-            (!tree_item || glm::distance(item.aabb.center(), spot.pos) <
-                               glm::distance(tree_item->aabb.center(), spot.pos)))
+            (!tree_item || width(item) < width(*tree_item)))
             tree_item = &item;
     if (tree_item) {
         glm::vec3 c = tree_item->aabb.center();
         glm::vec3 dir = glm::normalize(glm::vec3(spot.pos.x - c.x, 0.0f, spot.pos.z - c.z));
-        glm::vec3 at = c + dir * 3.0f;
+        glm::vec3 at = c + dir * (width(*tree_item) * 0.5f + 1.0f);
         at.y = level->ground_height(at);
         place(at, std::atan2(dir.x, dir.z));
         run(0.5);
