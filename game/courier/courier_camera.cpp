@@ -53,7 +53,8 @@ void CourierCamera::setup(Player& player, const CameraProbe& probe) {
     probe_ = probe;
     probe_.courier = &player.body();
     reset_camera();
-    set_global_position(head_point());
+    // The rig starts a little above the head and settles onto it.
+    set_global_position(player.global_position() + glm::vec3(0.0f, 1.7f, 0.0f));
 }
 
 void CourierCamera::enter_tree() {
