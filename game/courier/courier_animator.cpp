@@ -29,11 +29,14 @@ float CourierAnimator::_battery() const {
 }
 
 void CourierAnimator::play(std::string_view anim, bool force) {
-    if (clip_ == anim && !force) return;
-    clip_ = anim;
     Player* p = player_.get();
     eng::AnimationPlayer* ap = p && p->model() ? Chars::anim_player(*p->model()) : nullptr;
-    if (ap && ap->has_animation(anim)) ap->play(anim, BLEND);
+    bool has = ap && ap->has_animation(anim);
+    // Others (mounting) may start clips on the model themselves; what it
+    // plays is what counts.
+    bool same = has ? ap->assigned() == anim : clip_ == anim;
+    clip_ = anim;
+    if (has && (force || !same)) ap->play(anim, BLEND);
 }
 
 void CourierAnimator::_set_rate(float rate) {
