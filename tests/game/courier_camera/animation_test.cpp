@@ -1,5 +1,9 @@
 // The clip and rate for what the courier does, footsteps, the pedal and
 // motor loops, and the fall from tumble to getting up.
+#include <cstdlib>
+
+#include "engine/model/animation_player.h"
+#include "game/models/chars.h"
 #include "rig_scene.h"
 
 namespace game::test {
@@ -140,6 +144,36 @@ TEST_F(CourierAnim, WhileBusyTheActionClipKeepsPlaying) {
     EXPECT_EQ(rig->animator().clip(), "hand_over");
     run(1.0);
     EXPECT_EQ(rig->animator().clip(), "walk");
+}
+
+// With the generated courier model: the clips land on its animation
+// player at the chosen rate, and the tumble plays out before lying.
+TEST_F(CourierAnim, TheModelPlaysTheClipsAtTheirRates) {
+    const char* generated = std::getenv("HOP_DATA_DIR");
+    if (!generated) GTEST_SKIP() << "no generated assets";
+    eng::set_data_dir(generated);
+    Chars::clear_cache();
+    build_rig();
+    eng::AnimationPlayer* ap = Chars::anim_player(*player->model());
+    ASSERT_NE(ap, nullptr) << "run scripts/generate.sh build";
+    hold("move_forward");
+    run(1.0);
+    EXPECT_EQ(ap->assigned(), "walk");
+    EXPECT_FLOAT_EQ(ap->speed_scale, rig->animator().rate());
+    let_go("move_forward");
+    run(0.5);
+    EXPECT_EQ(ap->assigned(), "idle");
+
+    player->fall();
+    run(1.0 / 60.0);
+    EXPECT_EQ(ap->assigned(), "fall_tumble");
+    float tumble = ap->length("fall_tumble");
+    ASSERT_GT(tumble, 0.2f);
+    run(0.1);
+    EXPECT_EQ(ap->assigned(), "fall_tumble");
+    run(tumble);
+    EXPECT_EQ(ap->assigned(), "lying");
+    Chars::clear_cache();
 }
 
 }  // namespace
