@@ -1,6 +1,7 @@
 // Rides the courier through the Old Town from the district's start on one
-// of the vehicles, on autopilot, and saves what a chase camera sees along
-// the way, printing speed, surface and what the courier told the world.
+// of the vehicles, on autopilot, and saves what the courier's camera sees
+// along the way (or a camera beside it), printing speed, surface and what
+// the courier told the world.
 //
 //   courier_ride [--kind KIND] [--hour H] [--rain] [--snow] [--seconds S]
 //                [--offscreen] [--out DIR] [--size WxH]
@@ -13,18 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/app.h"
 #include "engine/core/scene_tree.h"
-#include "engine/physics/physics_world.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/camera3d.h"
-#include "engine/scene/world3d.h"
-#include "game/city/day_night.h"
-#include "game/core/game.h"
 #include "game/courier/player.h"
-#include "game/level/level.h"
-#include "game/models/chars.h"
 #include "game/models/vehicles.h"
+#include "samples/old_town_courier.h"
 
 namespace {
 
@@ -69,20 +63,14 @@ const std::vector<glm::vec3> ROUTE = {
     {36.0f, 0.0f, 33.0f}, {46.0f, 0.0f, 38.0f}, {72.0f, 0.0f, 38.0f}, {80.0f, 0.0f, 30.0f},
     {80.0f, 0.0f, 8.0f},  {72.0f, 0.0f, 1.0f},  {30.0f, 0.0f, 1.0f}};
 
-// A plain chase camera behind and above the courier, eased like the game's,
-// or close beside it (`side`) to see how the courier sits and leans.
-void chase(eng::Camera3D& cam, const game::Player& p, float delta, bool side) {
+// Close beside the courier, to see how it sits and leans.
+void beside(eng::Camera3D& cam, const game::Player& p) {
     glm::vec3 head =
         p.global_position() + glm::vec3(0.0f, p.mode == game::Mode::CAR ? 2.1f : 1.75f, 0.0f);
     glm::vec3 back(-std::sin(p.heading), 0.0f, -std::cos(p.heading));
-    float dist = (p.mode == game::Mode::CAR ? 6.6f : 5.2f) + 0.08f * std::abs(p.speed);
-    glm::vec3 want = head + back * dist + glm::vec3(0.0f, 1.6f, 0.0f);
-    if (side)
-        want = head + glm::vec3(back.z, 0.0f, -back.x) * (p.mode == game::Mode::CAR ? 6.0f : 3.5f) -
-               back * 0.5f + glm::vec3(0.0f, -0.6f, 0.0f);
-    glm::vec3 now = cam.global_position();
-    cam.set_global_position(side ? want
-                                 : now + (want - now) * std::clamp(4.0f * delta, 0.0f, 1.0f));
+    cam.set_global_position(
+        head + glm::vec3(back.z, 0.0f, -back.x) * (p.mode == game::Mode::CAR ? 6.0f : 3.5f) -
+        back * 0.5f + glm::vec3(0.0f, -0.6f, 0.0f));
     cam.look_at(head);
 }
 
@@ -112,55 +100,19 @@ int main(int argc, char** argv) {
                      "[--seconds S] [--side] [--offscreen] [--out DIR] [--size WxH]\n");
         return 2;
     }
-    game::Game& g = game::Game::get();
-    g.state["district"] = "old_town";
-    g.load_level_data();
-    if (!g.level_refusal().empty()) {
-        std::fprintf(stderr, "%s\n", g.level_refusal().c_str());
+    sample::OldTownCourier scene;
+    if (!scene.open({.title = "courier ride",
+                     .width = opt.width,
+                     .height = opt.height,
+                     .offscreen = opt.offscreen,
+                     .hour = opt.hour,
+                     .rain = opt.rain,
+                     .snow = opt.snow}))
         return 1;
-    }
-
-    eng::AppConfig cfg;
-    cfg.title = "courier ride";
-    cfg.width = opt.width;
-    cfg.height = opt.height;
-    cfg.mode = opt.offscreen ? eng::AppMode::Offscreen : eng::AppMode::Windowed;
-    eng::App app;
-    if (!app.init(cfg)) return 1;
-    eng::Renderer renderer;
-    if (!renderer.init()) return 1;
-    renderer.set_settings({.quality = 0, .shadows = true, .render_scale = 0.5f});
-    g.settings.quality = 0;
-
-    eng::SceneTree tree;
-    eng::PhysicsWorld physics;
-    auto root = std::make_unique<eng::World3D>("OldTown");
-    root->provide<eng::PhysicsWorld>(&physics);
-    auto* world = static_cast<eng::World3D*>(tree.set_scene(std::move(root)));
-    auto* level = world->add<game::Level>();
-    level->build(g.layout);
-    level->add_plates(g.orders_data.value("doors", eng::Json::array()));
-    level->apply_quality(0);
-
-    auto* day = world->add<game::DayNight>();
-    day->running = false;
-    day->hour = opt.hour;
-    day->setup(level, g.level.layout.lighting);
-    day->set_snow_day(opt.snow);
-    day->rain = day->rain_target = opt.rain ? 1.0f : 0.0f;
-    day->apply();
-
-    bool started = false;
-    double battery = 100.0;
-    auto* player = world->add<game::Player>();
-    game::PlayerLinks links{
-        .level = level, .daynight = day, .started = &started, .battery = &battery};
-    const game::Spot& spot = g.level.population.player;
-    glm::vec3 start = spot.pos;
-    player->setup(links, start, glm::degrees(spot.yaw));
+    game::Player* player = scene.player;
+    double& battery = scene.battery;
     player->mount(opt.kind, game::Vehicles::make(opt.kind));
     player->autopilot = ROUTE;
-    day->set_follow(player);
 
     std::vector<std::string> said;
     player->toast.connect([&](std::string t, float) { said.push_back("toast: " + t); });
@@ -170,40 +122,26 @@ int main(int argc, char** argv) {
     });
     player->battery_used.connect([&](float m) { battery = std::max(0.0, battery - 0.055 * m); });
 
-    auto* cam = world->add<eng::Camera3D>("Camera");
-    cam->fov = 68.0f;
-    cam->near = 0.08f;
-    cam->far = 600.0f;
-    cam->make_current();
-    cam->set_global_position(start + glm::vec3(-6.0f, 3.0f, 0.0f));
+    eng::Camera3D* side = nullptr;
+    if (opt.side) {
+        side = scene.world->add<eng::Camera3D>("Beside");
+        side->fov = 68.0f;
+        side->make_current();
+    }
 
-    std::string shot;
-    app.set_render([&] {
-        renderer.draw(world->world(), app.drawable_size());
-        if (!shot.empty()) app.save_screenshot(shot);
-    });
     if (!opt.out.empty()) std::filesystem::create_directories(opt.out);
 
-    started = true;
+    scene.started = true;
     const double frame = eng::SceneTree::PHYSICS_TICK;
     int frames = static_cast<int>(opt.seconds / frame);
     int every = std::max(1, frames / 4);
     for (int f = 1; f <= frames; ++f) {
-        shot.clear();
+        std::string shot;
         if (!opt.out.empty() && f % every == 0)
             shot = (std::filesystem::path(opt.out) / ("ride_" + std::to_string(f / every) + ".png"))
                        .string();
-        app.step(tree);
-        chase(*cam, *player, static_cast<float>(frame), opt.side);
-        if (auto* v = player->vehicle_model)
-            game::Vehicles::spin(*v, player->speed, player->steer, static_cast<float>(frame),
-                                 player->mode == game::Mode::BIKE ? player->speed / 3.6f : 0.0f);
-        if (player->model())
-            game::Chars::play(*player->model(),
-                              player->mode == game::Mode::BIKE      ? "ride_bike"
-                              : player->mode == game::Mode::SCOOTER ? "ride_scooter"
-                              : player->mode == game::Mode::CAR     ? "sit"
-                                                                    : "ride_bike_idle");
+        scene.step(shot);
+        if (side) beside(*side, *player);
         if (f % 60 == 0) {
             glm::vec3 p = player->global_position();
             std::printf(
