@@ -101,9 +101,11 @@ void CourierAnimator::_foot(const Player& p, float hs, float delta) {
         play(phone ? "phone_check" : p.carrying ? "carry_idle" : "idle");
         _set_rate(1.0f);
     } else if (hs < 3.6f) {
-        // The tired clip is drawn with shorter steps, so it plays faster.
+        const char* clip = p.carrying ? "carry" : p.stamina < 12.0f ? "tired_walk" : "walk";
+        play(clip);
+        // The tired clip is drawn with shorter steps, so it plays faster; the
+        // rate follows the clip chosen now, also on the tick it changes.
         float stride = ANIM_WALK_SPEED * (clip_ == "tired_walk" ? 0.6f : 1.0f);
-        play(p.carrying ? "carry" : p.stamina < 12.0f ? "tired_walk" : "walk");
         _set_rate(hs / stride);
     } else {
         play("run");
