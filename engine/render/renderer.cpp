@@ -271,13 +271,14 @@ void Renderer::draw_scene(const RenderWorld& world, const Camera3D& cam, glm::iv
 }
 
 void Renderer::render(const RenderWorld& world, glm::ivec2 size, GLuint target,
-                      ViewBuffers& buffers, const ViewSpec& spec) {
+                      ViewBuffers& buffers, const ViewSmoothing& smoothing) {
     stats_ = {};
     if (!ready_ || size.x <= 0 || size.y <= 0) return;
     cache_.collect();
     const Environment& env = world.environment;
     Camera3D* cam = world.camera();
-    PostPlan plan = plan_post(env, cam ? &cam->dof : nullptr, budget(), spec.msaa, spec.cheap_aa);
+    PostPlan plan =
+        plan_post(env, cam ? &cam->dof : nullptr, budget(), smoothing.msaa, smoothing.cheap_aa);
     float scale = std::clamp(settings_.render_scale, 0.25f, 1.0f);
     glm::ivec2 size3d = size;
     if (scale < 1.0f) size3d = glm::max(glm::ivec2(glm::vec2(size) * scale), glm::ivec2(1));
@@ -335,10 +336,10 @@ void Renderer::draw(const RenderWorld& world, glm::ivec2 size, GLuint target) {
 void Renderer::draw(OffscreenView3D& view) {
     glm::ivec2 size = view.size();
     if (!ready_ || size.x <= 0 || size.y <= 0 || !view.target().resize(size)) return;
-    ViewSpec spec;
-    spec.msaa = view_msaa(view.msaa(), settings_.low_end);
-    spec.cheap_aa = settings_.low_end && view.msaa() >= 2 && settings_.quality >= 1;
-    render(view.world(), size, view.target().framebuffer(), view.buffers(), spec);
+    ViewSmoothing smoothing;
+    smoothing.msaa = view_msaa(view.msaa(), settings_.low_end);
+    smoothing.cheap_aa = settings_.low_end && view.msaa() >= 2 && settings_.quality >= 1;
+    render(view.world(), size, view.target().framebuffer(), view.buffers(), smoothing);
 }
 
 void Renderer::draw_frame(const RenderWorld& world, glm::ivec2 size, const OffscreenViews* views,

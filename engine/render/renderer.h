@@ -66,12 +66,12 @@ class Renderer {
     const RenderStats& stats() const { return stats_; }
 
   private:
-    struct ViewSpec {
+    struct ViewSmoothing {
         int msaa = 0;
         bool cheap_aa = false;
     };
     void render(const RenderWorld& world, glm::ivec2 size, GLuint target, ViewBuffers& buffers,
-                const ViewSpec& spec);
+                const ViewSmoothing& smoothing);
     // The camera's part of a frame, into the bound framebuffer `fbo`.
     void draw_scene(const RenderWorld& world, const Camera3D& cam, glm::ivec2 size3d, GLuint fbo,
                     const PostPlan& plan);
