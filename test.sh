@@ -21,6 +21,10 @@ HOP_BUILD_DIR="$BUILD" "$ROOT/scripts/web_test.sh"
 # the normal build.
 configure_and_build "$ASAN" -DHOP_SANITIZE=ON -DHOP_BUILD_BENCH=OFF -DHOP_BUILD_SAMPLES=OFF \
   -DHOP_TOOLS=district_gen -DHOP_ASSETS_OVERRIDE="$BUILD/assets"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+# The leak checker's __tls_get_addr hook (up to GCC 13) mistakes a dynamic TLS
+# block that happens to start 16 bytes into a page for an old glibc layout and
+# then scans a bogus range: the GL driver's threads made that a crash at exit
+# now and then. Dynamic TLS is still reached through the heap without the hook.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$ASAN" --output-on-failure -j "$JOBS"
 echo "all tests passed" >&2
