@@ -11,6 +11,9 @@ class App;
 class Renderer;
 }  // namespace eng
 
+// Frames timed per benchmark, after the warm-up.
+constexpr int BENCH_FRAMES = 200;
+
 eng::App& bench_app();
 // Starts `renderer` in the benchmarks' window; false (the benchmark marked
 // skipped) without GL.

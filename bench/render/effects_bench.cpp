@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int FRAMES = 200;
 constexpr float FRAME_DT = 1.0f / 60.0f;
 const char* const WEATHER[] = {"clear", "rain", "snow"};
 
@@ -85,7 +84,7 @@ void BM_EffectsFrame(benchmark::State& state) {
 BENCHMARK(BM_EffectsFrame)
     ->ArgNames({"quality", "weather"})
     ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
-    ->Iterations(FRAMES)
+    ->Iterations(BENCH_FRAMES)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

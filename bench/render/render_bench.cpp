@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int FRAMES = 200;
-
 // Arguments: quality, render scale in percent, occlusion culling on/off,
 // shadows on/off, lit street lamps.
 void BM_CityFrame(benchmark::State& state) {
@@ -56,7 +54,7 @@ BENCHMARK(BM_CityFrame)
     ->Args({1, 100, 1, 0, 40})
     ->Args({2, 100, 1, 1, 40})
     ->Args({1, 100, 0, 1, 40})
-    ->Iterations(FRAMES)
+    ->Iterations(BENCH_FRAMES)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,10 @@
 
 namespace eng::physics_detail {
 
+// Below this, a contact normal counts as square to the motion: the motion
+// slides along it rather than into it.
+constexpr float GRAZE = 1e-4f;
+
 // The shape behind a proxy when the filter lets it through, else nullptr.
 inline BodyShape* accept(const btBroadphaseProxy* proxy, const QueryFilter& filter) {
     if ((static_cast<LayerBits>(proxy->m_collisionFilterGroup) & filter.mask) == 0) return nullptr;

@@ -10,10 +10,6 @@
 namespace eng {
 namespace {
 
-// Below this, a contact normal counts as square to the motion: the motion
-// slides along it rather than into it.
-constexpr float GRAZE = 1e-4f;
-
 struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
     ClosestSweep(const QueryFilter& f, const btVector3& m)
         : filter(f), motion_dir(m.normalized()) {}
@@ -31,7 +27,7 @@ struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
         if (!normal_in_world) normal = shape->world_transform().getBasis() * normal;
         if (normal.fuzzyZero()) return m_closestHitFraction;
         normal.normalize();
-        if (normal.dot(motion_dir) > -GRAZE) return m_closestHitFraction;
+        if (normal.dot(motion_dir) > -physics_detail::GRAZE) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         hit = SweepHit{physics_detail::target_of(shape)};
         hit.point = to_glm(r.m_hitPointLocal);

@@ -12,6 +12,7 @@
 
 #include "engine/physics/body_shape.h"
 #include "engine/physics/bt_convert.h"
+#include "engine/physics/query_support.h"
 
 namespace eng {
 namespace {
@@ -21,7 +22,6 @@ constexpr float TOUCH = 0.001f;
 // How far a shape may dip through a triangle's plane and still count as
 // being on its side: the sweep leaves it within about that of a surface.
 constexpr float SIDE_SLACK = 0.002f;
-constexpr float GRAZE = 1e-4f;
 constexpr int MAX_ADVANCES = 32;
 
 struct Closest {
@@ -137,7 +137,7 @@ struct SweepVisitor : Triangles {
         // while wholly on its side it never does, and approaching it, not
         // before a better hit already found (the next triangle of a floor).
         const float approach = -n.dot(motion);
-        if (approach <= GRAZE * motion.length()) {
+        if (approach <= physics_detail::GRAZE * motion.length()) {
             if (gap > -SIDE_SLACK) return;
         } else if (gap > 0.0f && gap >= best.fraction * approach) {
             return;
@@ -171,7 +171,8 @@ struct SweepVisitor : Triangles {
             if (c.distance >= BT_LARGE_FLOAT) return;
             const float approach = -c.normal.dot(motion);
             if (c.distance < TOUCH) {
-                if (approach <= GRAZE * motion.length()) return;  // touching, moving along or off
+                if (approach <= physics_detail::GRAZE * motion.length())
+                    return;  // touching, moving along or off
                 best = {t, c.normal, c.point};
                 return;
             }

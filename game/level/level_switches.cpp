@@ -20,8 +20,8 @@ constexpr float WINDOW_ENERGY = 0.55f;
 constexpr float SIGN_ENERGY = 1.3f;
 
 // Indexed by quality 0, 1, 2; a house distance of 0 draws without limit.
-constexpr std::array<float, 3> HOUSE_DISTANCE = {110.0f, 170.0f, 0.0f};
-constexpr std::array<float, 3> PROP_DISTANCE = {38.0f, 55.0f, 80.0f};
+constexpr std::array<float, 3> HOUSE_DISTANCES = {110.0f, 170.0f, 0.0f};
+constexpr std::array<float, 3> PROP_DISTANCES = {38.0f, 55.0f, 80.0f};
 // From a tile's centre; a 64 m tile switches with its near edge about 30 m
 // away, where slabs and setts are a few pixels each at half scale.
 constexpr float GROUND_DETAIL_DISTANCE = 60.0f;
@@ -56,7 +56,7 @@ void Level::apply_quality(int quality) {
     for (const auto& [ref, cls] : far_) {
         eng::GeometryInstance3D* mesh = ref.get();
         if (!mesh) continue;
-        float end = cls == FarClass::House ? HOUSE_DISTANCE[q] : PROP_DISTANCE[q];
+        float end = cls == FarClass::House ? HOUSE_DISTANCES[q] : PROP_DISTANCES[q];
         mesh->set_visibility_range(end, mesh->visibility_range_margin());
     }
     // The ground's patterns cost most of a low-end frame's triangles.

@@ -26,7 +26,7 @@ constexpr double CROWD_SPREAD_S = 1.5;
 constexpr float GOLD_METALLIC = 0.7f;
 constexpr float GOLD_ROUGHNESS = 0.3f;
 
-ModelShelf& shelf() {
+ModelShelf& character_shelf() {
     static ModelShelf s("assets/characters", "character");
     return s;
 }
@@ -62,7 +62,7 @@ void recolor(eng::Node& model, std::initializer_list<std::string_view> names,
 }  // namespace
 
 std::shared_ptr<const eng::ModelAsset> Chars::scene(std::string_view model) {
-    return shelf().get(model);
+    return character_shelf().get(model);
 }
 
 void Chars::setup_anims(eng::AnimationPlayer* player) {
@@ -128,7 +128,7 @@ void Chars::set_jacket(eng::Node& model, std::string_view color) {
 }
 
 void Chars::clear_cache() {
-    shelf().clear();
+    character_shelf().clear();
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ constexpr float STEER_EASE = 0.2f;  // share of the way to the target per call
 constexpr double LAMP_ENERGY = 2.0;
 constexpr uint64_t BLINK_MS = 300;
 
-ModelShelf& shelf() {
+ModelShelf& vehicle_shelf() {
     static ModelShelf s("assets/vehicles", "vehicle");
     return s;
 }
@@ -56,7 +56,7 @@ void set_shown(eng::Node& root, std::string_view name, bool on) {
 }  // namespace
 
 std::unique_ptr<VehicleModel> Vehicles::make(std::string_view kind) {
-    auto asset = shelf().get(kind);
+    auto asset = vehicle_shelf().get(kind);
     return make_from(asset.get(), kind);
 }
 
@@ -141,7 +141,7 @@ void Vehicles::lights(VehicleModel& model, bool on) {
 }
 
 void Vehicles::clear_cache() {
-    shelf().clear();
+    vehicle_shelf().clear();
 }
 
 }  // namespace game

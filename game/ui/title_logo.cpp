@@ -1,6 +1,6 @@
 #include "game/ui/title_logo.h"
 
-#include <numbers>
+#include <glm/trigonometric.hpp>
 
 #include "game/ui/ui_kit.h"
 
@@ -13,10 +13,6 @@ namespace {
 constexpr Color TEXT_SHADOW{0.12f, 0.1f, 0.14f, 0.95f};
 constexpr const char* LINE1 = "ПЛАМБИК";
 constexpr const char* LINE2 = "РОВЕЛЬ";
-
-float degrees(float d) {
-    return d * std::numbers::pi_v<float> / 180.0f;
-}
 
 // A text of the logo: outlined in ink, with a drop shadow as wide as the
 // outline when `shadow` is above zero.
@@ -47,7 +43,7 @@ TitleLogo::TitleLogo() : eng::Control("Logo") {
     bag_->set_position({UiKit::font(900)->measure(LINE2, 164) + 34.0f, 70.0f});
     bag_->set_size(bag_size);
     bag_->set_pivot(bag_size * 0.5f);
-    bag_->set_rotation(degrees(8.0f));
+    bag_->set_rotation(glm::radians(8.0f));
 
     ribbon_ = add<eng::PanelContainer>("Ribbon");
     ribbon_->set_mouse_filter(eng::MouseFilter::Ignore);
@@ -60,7 +56,7 @@ TitleLogo::TitleLogo() : eng::Control("Logo") {
     ribbon_text->set_glyph_spacing(3);
     ribbon_text->set_outline(8, UiKit::INK);
     ribbon_->set_position({30, 276});
-    ribbon_->set_rotation(degrees(-2.0f));
+    ribbon_->set_rotation(glm::radians(-2.0f));
     ribbon_->resized.connect(*ribbon_, [r = ribbon_] { r->set_pivot(r->size() * 0.5f); });
 
     logo_text(this, "четыре района большого города — на велике, самокате и мопеде", {40, 342}, 23,

@@ -1,7 +1,7 @@
 #include "game/ui/title_menu.h"
 
 #include <cmath>
-#include <numbers>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/scene_tree.h"
 #include "game/audio/sfx.h"
@@ -16,10 +16,6 @@ namespace game {
 namespace {
 
 constexpr eng::Color PILL_FACE{0.98f, 0.95f, 0.88f, 0.9f};
-
-float degrees(float d) {
-    return d * std::numbers::pi_v<float> / 180.0f;
-}
 
 void set_alpha(eng::Control* c, float a) {
     c->set_modulate(eng::with_alpha(c->modulate(), a));
@@ -144,7 +140,7 @@ void TitleMenu::lay_out() {
     float t = float(t_);
     logo_->set_position(LOGO_AT + o +
                         glm::vec2(0.0f, (1.0f - intro_) * -DROP_IN + 5.0f * std::sin(1.5f * t)));
-    logo_->set_rotation(degrees(-3.0f + 0.7f * std::sin(0.8f * t)));
+    logo_->set_rotation(glm::radians(-3.0f + 0.7f * std::sin(0.8f * t)));
     float y = BUTTONS_Y + o.y;
     for (MenuButton* b : buttons_) {
         b->set_position({BUTTONS_X + o.x - (1.0f - b->entry) * SLIDE_IN, y});

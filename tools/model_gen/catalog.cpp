@@ -11,12 +11,12 @@ double r3(float v) {
     return r == 0.0 ? 0.0 : r;
 }
 
-eng::Json vec3(const glm::vec3& v) {
+eng::Json json_vec(const glm::vec3& v) {
     return {r3(v.x), r3(v.y), r3(v.z)};
 }
 
 eng::Json spot(const Spot& s) {
-    return {{"pos", vec3(s.pos)}, {"yaw", r3(s.yaw)}};
+    return {{"pos", json_vec(s.pos)}, {"yaw", r3(s.yaw)}};
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ eng::Json catalog_json(const std::vector<CatalogEntry>& entries) {
                        {"gltf", e.gltf},
                        {"kind", e.kind},
                        {"group", e.group},
-                       {"size", vec3(e.size)}};
+                       {"size", json_vec(e.size)}};
         if (e.floors > 0) j["floors"] = e.floors;
         if (!e.tags.empty()) j["tags"] = e.tags;
         if (e.door) j["door"] = spot(*e.door);

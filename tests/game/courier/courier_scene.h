@@ -28,6 +28,9 @@
 
 namespace game::test {
 
+// Where the riding tests start: the west end of the grid, facing +x (yaw 90).
+inline const glm::vec3 WEST{-90.0f, 0.0f, 0.0f};
+
 // The surface grid, painted by world rectangles.
 struct Grid {
     static constexpr int N = 100;

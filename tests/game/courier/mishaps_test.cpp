@@ -6,7 +6,6 @@ namespace game::test {
 namespace {
 
 using Mishaps = CourierScene;
-const glm::vec3 WEST{-90.0f, 0.0f, 0.0f};  // start, facing +x (yaw 90)
 
 TEST_F(Mishaps, HardBrakingDamagesTheFoodOncePerCooldown) {
     build(Grid(), WEST, 90.0f, "ebike");

@@ -11,7 +11,6 @@ namespace game::test {
 namespace {
 
 using Riding = CourierScene;
-const glm::vec3 WEST{-90.0f, 0.0f, 0.0f};  // start, facing +x (yaw 90)
 
 struct TopCase {
     const char* what;

@@ -21,10 +21,6 @@ namespace {
 
 using LevelBuild = LevelScene;
 
-eng::MeshInstance3D* mesh_named(eng::Node& root, const std::string& name) {
-    return eng::find_typed<eng::MeshInstance3D>(root, name);
-}
-
 const FarClass* far_class(const Level& level, const eng::GeometryInstance3D* mesh) {
     for (const auto& [ref, cls] : level.far_meshes())
         if (ref.get() == mesh) return &cls;
@@ -88,7 +84,8 @@ TEST_F(LevelBuild, LampsAreShortShadowlessClampedAndHidden) {
 }
 
 TEST_F(LevelBuild, ABackdropsLampsAreNeverRegisteredButItsWindowsAre) {
-    build(layout_with({place("house", "backdrop", "backdrop_a"), place("lamp_post", "prop", "lamp_post")}));
+    build(layout_with(
+        {place("house", "backdrop", "backdrop_a"), place("lamp_post", "prop", "lamp_post")}));
     ASSERT_EQ(level->lamps.size(), 1u);
     EXPECT_EQ(level->lamps[0].get()->parent()->name(), "lamp_post");
     EXPECT_EQ(level->emit_mats.count("EMIT_window"), 1u);
@@ -122,12 +119,10 @@ TEST_F(LevelBuild, TrafficLightWithoutAYellowLampGetsItsOwnDarkLampMaterials) {
 }
 
 TEST_F(LevelBuild, FadeItemsAreBigEnoughPropsAndLandmarksButNeverTheStreetItself) {
-    build(layout_with({place("bench", "prop", "bench", {2, 0, 0}),
-                       place("pebble", "prop", "pebble"),
-                       place("solid_boxes", "prop", "parapet"),
-                       place("house", "landmark", "clock_tower"),
-                       place("house", "landmark", "monument"),
-                       place("house", "house", "house_a")}));
+    build(layout_with(
+        {place("bench", "prop", "bench", {2, 0, 0}), place("pebble", "prop", "pebble"),
+         place("solid_boxes", "prop", "parapet"), place("house", "landmark", "clock_tower"),
+         place("house", "landmark", "monument"), place("house", "house", "house_a")}));
     ASSERT_EQ(level->fade_items.size(), 2u);
     const FadeItem& bench = level->fade_items[0];
     EXPECT_EQ(bench.asset, "bench");

@@ -12,6 +12,8 @@
 #include "engine/core/scene_tree.h"
 #include "engine/model/model_cache.h"
 #include "engine/physics/physics_world.h"
+#include "engine/scene/mesh_instance3d.h"
+#include "engine/scene/node_search.h"
 #include "engine/scene/render_world.h"
 #include "game/level/level.h"
 
@@ -41,6 +43,10 @@ inline eng::Json layout_with(std::vector<eng::Json> instances) {
     j["heights"] = eng::Json::object();
     j["instances"] = std::move(instances);
     return j;
+}
+
+inline eng::MeshInstance3D* mesh_named(eng::Node& root, const std::string& name) {
+    return eng::find_typed<eng::MeshInstance3D>(root, name);
 }
 
 class LevelScene : public ::testing::Test {

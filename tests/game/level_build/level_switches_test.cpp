@@ -16,10 +16,6 @@ namespace {
 
 using LevelSwitches = LevelScene;
 
-eng::MeshInstance3D* mesh_named(eng::Node& root, const std::string& name) {
-    return eng::find_typed<eng::MeshInstance3D>(root, name);
-}
-
 std::shared_ptr<eng::StandardMaterial> own_material(eng::Node& root, const std::string& mesh) {
     return std::dynamic_pointer_cast<eng::StandardMaterial>(
         mesh_named(root, mesh)->mesh()->surface_material(0));

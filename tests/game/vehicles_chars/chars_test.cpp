@@ -18,8 +18,9 @@ using vc_test::shown;
 
 namespace {
 
-std::unique_ptr<eng::Node3D> made(const std::string& model, std::string_view anim = "idle",
-                                  const Names& keep = {}) {
+std::unique_ptr<eng::Node3D> made_character(const std::string& model,
+                                            std::string_view anim = "idle",
+                                            const Names& keep = {}) {
     if (!vc_test::have_asset("characters/" + model + ".gltf")) return nullptr;
     return Chars::make(model, anim, keep);
 }
@@ -42,7 +43,7 @@ glm::vec3 albedo(const std::shared_ptr<eng::Material>& m) {
 }  // namespace
 
 TEST(Chars, LoopsAreSetByNameAndEverythingElsePlaysOnce) {
-    auto m = made("cook", "cook_idle");
+    auto m = made_character("cook", "cook_idle");
     if (!m) return;
     eng::AnimationPlayer* p = Chars::anim_player(*m);
     ASSERT_NE(p, nullptr);
@@ -57,13 +58,13 @@ TEST(Chars, LoopsAreSetByNameAndEverythingElsePlaysOnce) {
 }
 
 TEST(Chars, MakeShowsOnlyTheKeptAccessoriesAndNothingHeld) {
-    auto m = made("courier_m", "walk", {"ACC_bag", "ACC_cap"});
+    auto m = made_character("courier_m", "walk", {"ACC_bag", "ACC_cap"});
     if (!m) return;
     EXPECT_EQ(shown(*m, "ACC_"), (Names{"ACC_bag", "ACC_cap"}));
     EXPECT_TRUE(shown(*m, "HELD_").empty());
     // Rivals keep both hair styles of the list; their one model has one.
-    if (auto r = made("rival", "ride_scooter",
-                      {"ACC_bag", "ACC_cap", "ACC_hair_short", "ACC_hair_ponytail"})) {
+    if (auto r = made_character("rival", "ride_scooter",
+                                {"ACC_bag", "ACC_cap", "ACC_hair_short", "ACC_hair_ponytail"})) {
         EXPECT_EQ(shown(*r, "ACC_"), (Names{"ACC_bag", "ACC_cap", "ACC_hair_short"}));
     }
     // Playing, at a random moment within the first 1.5 s.
@@ -99,13 +100,13 @@ TEST(Chars, MissingModelOrClipLeavesSomethingSafe) {
         Chars::play(*m, "walk");
         Chars::set_jacket(*m, "#3f7fc9");
     }
-    auto cook = made("cook", "no_such_clip");
+    auto cook = made_character("cook", "no_such_clip");
     if (!cook) return;
     EXPECT_FALSE(Chars::anim_player(*cook)->is_playing());
 }
 
 TEST(Chars, PlayDoesNotRestartTheRunningClip) {
-    auto m = made("guard", "idle");
+    auto m = made_character("guard", "idle");
     if (!m) return;
     eng::AnimationPlayer* p = Chars::anim_player(*m);
     Chars::play(*m, "talk");
@@ -144,8 +145,8 @@ TEST(Chars, BlobIsAFlatSoftSquareThatCastsNoShadow) {
 }
 
 TEST(Chars, RecolouringChangesOnlyThisModelsJacketAndBag) {
-    auto a = made("courier_m");
-    auto b = made("courier_m");
+    auto a = made_character("courier_m");
+    auto b = made_character("courier_m");
     if (!a || !b) return;
     auto before = drawn(*b, "jacket");
     ASSERT_FALSE(before.empty());
@@ -178,7 +179,7 @@ TEST(Chars, RecolouringChangesOnlyThisModelsJacketAndBag) {
 }
 
 TEST(Chars, OnlyTheGoldBagIsMetallic) {
-    auto m = made("courier_f");
+    auto m = made_character("courier_f");
     if (!m) return;
     auto metallic = [&] {
         auto s = std::dynamic_pointer_cast<eng::StandardMaterial>(drawn(*m, "bag_turq").front());

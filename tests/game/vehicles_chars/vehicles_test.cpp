@@ -20,7 +20,7 @@ using vc_test::turned_about;
 
 namespace {
 
-std::unique_ptr<VehicleModel> made(const std::string& kind) {
+std::unique_ptr<VehicleModel> made_vehicle(const std::string& kind) {
     if (!vc_test::have_asset("vehicles/" + kind + ".gltf")) return nullptr;
     return Vehicles::make(kind);
 }
@@ -62,7 +62,7 @@ TEST(Vehicles, WheelRadiusComesFromTheKindsTableAndOthersRollLikeTheBicycle) {
         {"bicycle", 0.3f}, {"ebike", 0.3f}, {"scooter", 0.11f}, {"moped", 0.24f},
         {"ecar", 0.3f},    {"tram", 0.3f},  {"car_sedan", 0.3f}};
     for (const auto& [kind, r] : cases) {
-        auto m = made(kind);
+        auto m = made_vehicle(kind);
         if (!m) continue;
         EXPECT_FLOAT_EQ(m->wheel_radius, r) << kind;
         EXPECT_EQ(m->name(), kind);
@@ -79,8 +79,8 @@ TEST(Vehicles, WheelRadiusComesFromTheKindsTableAndOthersRollLikeTheBicycle) {
 }
 
 TEST(Vehicles, WheelsRollWithoutSlidingAndTheCrankTurnsAtItsRate) {
-    auto bike = made("bicycle");
-    auto scooter = made("scooter");
+    auto bike = made_vehicle("bicycle");
+    auto scooter = made_vehicle("scooter");
     if (!bike || !scooter) return;
     auto rest = Vehicles::make("bicycle");
     auto wheel_angle = [](VehicleModel& m, VehicleModel& r) {
@@ -113,7 +113,7 @@ TEST(Vehicles, WheelsRollWithoutSlidingAndTheCrankTurnsAtItsRate) {
 }
 
 TEST(Vehicles, SteeringEasesTowardItsLockAndGoesNoFurther) {
-    auto m = made("scooter");
+    auto m = made_vehicle("scooter");
     if (!m) return;
     ASSERT_NE(m->steer, nullptr);
     glm::quat rest = m->steer->rotation();
@@ -129,7 +129,7 @@ TEST(Vehicles, SteeringEasesTowardItsLockAndGoesNoFurther) {
         Vehicles::spin(*m, 0.0f, -1.0f, 0.016f, 0.0f);
     EXPECT_NEAR(angle(), -0.45f, 1e-4f);
     // The car has no steering part and simply lacks the behaviour.
-    if (auto car = made("ecar")) Vehicles::spin(*car, 2.0f, 1.0f, 0.016f, 1.0f);
+    if (auto car = made_vehicle("ecar")) Vehicles::spin(*car, 2.0f, 1.0f, 0.016f, 1.0f);
 }
 
 TEST(Vehicles, UpgradePartsShowExactlyWithTheirUpgrades) {
@@ -144,7 +144,7 @@ TEST(Vehicles, UpgradePartsShowExactlyWithTheirUpgrades) {
         {{"rack", "tires", "headlight", "lock"}, {}},
     };
     for (const char* kind : {"bicycle", "scooter", "ecar"}) {
-        auto m = made(kind);
+        auto m = made_vehicle(kind);
         if (!m) continue;
         for (const Case& c : cases) {
             Game g;
@@ -166,7 +166,7 @@ TEST(Vehicles, UpgradePartsShowExactlyWithTheirUpgrades) {
 }
 
 TEST(Vehicles, LightsSwitchTogether) {
-    auto m = made("scooter");
+    auto m = made_vehicle("scooter");
     if (!m) return;
     ASSERT_GE(m->lights.size(), 2u);
     Vehicles::lights(*m, true);
@@ -178,8 +178,8 @@ TEST(Vehicles, LightsSwitchTogether) {
 }
 
 TEST(Vehicles, BatteryLampIsGreenAmberOrBlinkingRed) {
-    auto m = made("ebike");
-    auto other = made("ebike");
+    auto m = made_vehicle("ebike");
+    auto other = made_vehicle("ebike");
     if (!m || !other) return;
     ASSERT_NE(m->battery_lamp, nullptr);
     const glm::vec3 green = rgb_hex(0x3bff6a), amber = rgb_hex(0xffc72f), red = rgb_hex(0xff3b2f);
@@ -212,7 +212,7 @@ TEST(Vehicles, BatteryLampIsGreenAmberOrBlinkingRed) {
     ASSERT_TRUE(shared);
     EXPECT_NEAR(shared->albedo.r, green.r, 0.02f);
     // A bicycle has no lamp and nothing happens.
-    if (auto bike = made("bicycle")) {
+    if (auto bike = made_vehicle("bicycle")) {
         EXPECT_EQ(bike->battery_lamp, nullptr);
         Vehicles::battery_color(*bike, 5, 0);
     }

@@ -15,7 +15,8 @@ namespace model_gen {
 using namespace eng::meshgen;
 using glm::vec3;
 
-namespace {
+// Each vehicle file names its own wheel radius and axles.
+namespace bike {
 
 constexpr float R = 0.3f;
 constexpr vec3 REAR_AXLE{0.0f, R, -0.52f};
@@ -76,9 +77,10 @@ void add_crank(Model& m, Mats& mats) {
     m.add_mesh_node("crankset", crank, std::move(mb));
 }
 
-}  // namespace
+}  // namespace bike
 
 Model make_bike(bool electric) {
+    using namespace bike;
     Model m;
     Mats mats(m);
     int frame = electric ? mats("bike_frame", pal::TURQ, 0.45f, 0.2f)

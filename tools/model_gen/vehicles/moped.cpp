@@ -11,14 +11,16 @@ namespace model_gen {
 using namespace eng::meshgen;
 using glm::vec3;
 
-namespace {
+// Each vehicle file names its own wheel radius and axles.
+namespace moped {
 constexpr float R = 0.24f;
 constexpr vec3 REAR_AXLE{0.0f, R, -0.62f};
 constexpr vec3 FRONT_AXLE{0.0f, R, 0.64f};
 constexpr vec3 STEER_PIVOT{0.0f, 0.0f, 0.50f};
-}  // namespace
+}  // namespace moped
 
 Model make_moped() {
+    using namespace moped;
     Model m;
     Mats mats(m);
     int body = mats("moped_body", pal::SUN, 0.4f, 0.1f);

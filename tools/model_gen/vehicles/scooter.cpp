@@ -10,14 +10,16 @@ namespace model_gen {
 using namespace eng::meshgen;
 using glm::vec3;
 
-namespace {
+// Each vehicle file names its own wheel radius and axles.
+namespace scooter {
 constexpr float R = 0.11f;
 constexpr vec3 REAR_AXLE{0.0f, R, -0.42f};
 constexpr vec3 FRONT_AXLE{0.0f, R, 0.44f};
 constexpr vec3 STEER_PIVOT{0.0f, 0.0f, 0.40f};
-}  // namespace
+}  // namespace scooter
 
 Model make_scooter() {
+    using namespace scooter;
     Model m;
     Mats mats(m);
     int body = mats("scooter_body", pal::TURQ, 0.45f, 0.2f);
