@@ -13,6 +13,8 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/offscreen_views.h"
 #include "engine/ui/ui_system.h"
 #include "game/audio/sfx.h"
 #include "game/audio/sfx_ticker.h"
@@ -21,6 +23,7 @@
 #include "game/core/game.h"
 #include "game/core/main_scene.h"
 #include "game/ui/ui_kit.h"
+#include "game/world/world.h"
 
 namespace {
 
@@ -75,6 +78,23 @@ void configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
     }
 }
 
+// The play scene being drawn, if one is up and playable.
+game::World* playing_world(const eng::SceneTree& tree) {
+    auto* main_scene = dynamic_cast<game::MainScene*>(tree.current_scene());
+    auto* world = main_scene ? dynamic_cast<game::World*>(main_scene->world()) : nullptr;
+    return world && !world->refused() ? world : nullptr;
+}
+
+// The quality's renderer: the low quality draws the city at half size,
+// which is what lets a software renderer keep up.
+eng::RenderSettings render_settings(const game::Game& g) {
+    int q = g.settings.quality;
+    return {.quality = q,
+            .shadows = g.settings.shadows,
+            .render_scale = q == 0 ? 0.5f : 1.0f,
+            .low_end = g.platform().web || g.platform().mobile};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,12 +135,22 @@ int main(int argc, char** argv) {
     ui->set_default_theme(game::UiKit::theme());
     ui->set_viewport_size(glm::vec2(app.drawable_size()));
     tree.root()->add<game::SfxTicker>(sfx);
+    eng::OffscreenViews views;
+    tree.root()->provide<eng::OffscreenViews>(&views);
     game::MainScene::install(tree);
-    app.set_render([&app, ui] {
-        // The 3D view is drawn first once there is one; the sky stands in.
-        const eng::Color c = game::UiKit::SKY;
-        glClearColor(c.r, c.g, c.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    eng::Renderer renderer;
+    bool has_3d = cfg.mode != eng::AppMode::Headless && renderer.init();
+    app.set_render([&] {
+        game::World* world = has_3d ? playing_world(tree) : nullptr;
+        if (world) {
+            renderer.set_settings(render_settings(g));
+            renderer.draw_frame(world->world(), app.drawable_size(), &views);
+        } else {
+            // Menus and cards draw over the sky's colour.
+            const eng::Color c = game::UiKit::SKY;
+            glClearColor(c.r, c.g, c.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         ui->draw(app.drawable_size());
     });
     return app.run(tree);

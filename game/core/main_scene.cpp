@@ -4,9 +4,9 @@
 #include "game/audio/sfx.h"
 #include "game/core/game.h"
 #include "game/ui/loading_card.h"
-#include "game/ui/play_placeholder.h"
 #include "game/ui/title_menu.h"
 #include "game/ui/ui_kit.h"
+#include "game/world/world.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ void MainScene::build_world() {
     set_process(false);
     std::unique_ptr<eng::Node> world;
     if (play_factory()) world = play_factory()();
-    if (!world) world = std::make_unique<PlayPlaceholder>();
+    if (!world) world = std::make_unique<World>();
     world->set_name("World");
     world_ = add_child(std::move(world));
     loading_->queue_free();

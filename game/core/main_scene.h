@@ -27,8 +27,7 @@ class MainScene : public eng::Node {
 
     MainScene();
 
-    // Whoever provides the play scene registers how to build it; without one
-    // a small stand-in loads the district and says how it went.
+    // Tests may build something else than World as the play scene.
     static void set_play_factory(PlayFactory factory);
     // Runs a main scene in `tree` now, and points Game::reload_main_scene at
     // rebuilding it at the end of a frame. The tree must outlive that use.

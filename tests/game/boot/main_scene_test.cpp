@@ -6,8 +6,9 @@
 #include "boot_fixture.h"
 #include "game/ui/loading_card.h"
 #include "game/ui/menu_button.h"
-#include "game/ui/play_placeholder.h"
+#include "game/ui/refusal_card.h"
 #include "game/ui/title_menu.h"
+#include "game/world/world.h"
 
 namespace boot_test {
 
@@ -123,7 +124,7 @@ TEST_F(MainSceneTest, RebuildsKeepTheServicesBesideTheScene) {
     EXPECT_EQ(tree.root()->find_child_of_type<game::SfxTicker>(false), ticker);
 }
 
-TEST_F(MainSceneTest, StandInWorldLoadsTheDistrictOrRefusesIt) {
+TEST_F(MainSceneTest, WorldLoadsTheDistrictOrShowsWhyItCannot) {
     struct Case {
         const char* district;
         bool refused;
@@ -133,10 +134,12 @@ TEST_F(MainSceneTest, StandInWorldLoadsTheDistrictOrRefusesIt) {
         write_save(3, c.district);
         boot({}, true);
         frames(2);
-        auto* world = dynamic_cast<game::PlayPlaceholder*>(main_scene()->world());
+        auto* world = dynamic_cast<game::World*>(main_scene()->world());
         ASSERT_NE(world, nullptr) << c.district;
         EXPECT_EQ(g().level_loaded, c.district);
         EXPECT_EQ(world->refused(), c.refused) << c.district;
+        EXPECT_EQ(world->find_child_of_type<game::RefusalCard>(false) != nullptr, c.refused);
+        EXPECT_EQ(world->started, !c.refused) << c.district;
         EXPECT_EQ(g().level_refusal().empty(), !c.refused) << c.district;
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/app/app.h"
 #include "game/ui/title_menu.h"
 #include "game/ui/ui_kit.h"
+#include "game/world/world.h"
 #include "tests/game/boot/boot_fixture.h"
 
 namespace {
@@ -89,10 +90,12 @@ TEST_F(Screens, MenuThenLoadingCardThenTheDistrict) {
     EXPECT_TRUE(ink_below);
 
     frames(2);
-    ASSERT_NE(main_scene()->world(), nullptr);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_NE(world, nullptr);
+    EXPECT_TRUE(world->started);
+    // The card is gone once the district is built.
     eng::Image district = shot("district");
-    EXPECT_LT(distance(district.pixel(3, 3), UiKit::TURQ), 0.3f) << "dimmed sky";
-    EXPECT_LT(distance(district.pixel(340, 300), UiKit::CREAM), 0.05f) << "the card";
+    EXPECT_GT(distance(district.pixel(3, 3), UiKit::TURQ), 0.2f);
 }
 
 TEST_F(Screens, OverlaysDimTheMenu) {

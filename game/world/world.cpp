@@ -1,0 +1,308 @@
+#include "game/world/world.h"
+
+#include <algorithm>
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "game/audio/sfx.h"
+#include "game/city/day_night.h"
+#include "game/core/game.h"
+#include "game/core/main_scene.h"
+#include "game/courier/courier_camera.h"
+#include "game/courier/courier_rig.h"
+#include "game/courier/player.h"
+#include "game/level/level.h"
+#include "game/level/nav.h"
+#include "game/models/vehicle_model.h"
+#include "game/models/vehicles.h"
+#include "game/traffic/traffic.h"
+#include "game/ui/refusal_card.h"
+
+namespace game {
+
+namespace {
+
+constexpr double LAST_RESUME_HOUR = 22.95;  // 0.05 hours before the shift ends
+constexpr float CITY_LOOP_VOLUME = 0.35f;
+constexpr float BELL_VOLUME = 0.7f;
+constexpr double WARN_RATING = 3.0;
+constexpr double BLOCK_RATING = 2.5;
+
+// Harnesses run unattended: the mouse is never captured for them.
+bool harness_running(const Game& g) {
+    for (const char* f : {"autotest", "tour", "trailer", "soak"})
+        if (g.flag(f)) return true;
+    return false;
+}
+
+}  // namespace
+
+World::World() : eng::World3D("World") {
+    provide<eng::PhysicsWorld>(&physics_);
+}
+
+World::~World() = default;
+
+void World::ready() {
+    Game& g = Game::get();
+    g.load_level_data();
+    std::string refusal = g.level_refusal();
+    if (!refusal.empty()) {
+        eng::log_warn("the district cannot be played: " + refusal);
+        refused_ = true;
+        add<RefusalCard>(refusal);
+        return;
+    }
+    build();
+}
+
+void World::build() {
+    Game& g = Game::get();
+    eng::Json& state = g.state;
+    // Older saves kept one battery for the scooter.
+    if (state.contains("battery")) {
+        if (!g.dict("charge").contains("scooter"))
+            g.set_charge("scooter", g.get_num({"battery"}, 100.0));
+        state.erase("battery");
+    }
+    battery = g.charge_of(g.get_str({"vehicle"}, "bicycle"));
+
+    level = add<Level>();
+    level->build(g.layout);
+    nav = std::make_unique<Nav>(level->grid());
+
+    daynight = add<DayNight>();
+    daynight->setup(level, g.level.layout.lighting);
+    daynight->shift_over.connect(*this, [this] { on_shift_over(); });
+    daynight->hour_changed.connect(*this, [this](int h) { on_hour(h); });
+
+    level->add_plates(g.orders_data.value("doors", eng::Json::array()));
+    level->add_bignums(g.orders_data.value("bignums", eng::Json::array()));
+    level->apply_quality(g.settings.quality);
+    daynight->set_snow_day(g.get_bool({"snow_today"}) || g.flag("snow"));
+
+    // The start, or where the road from the last district comes in.
+    const Spot* start = &g.level.population.player;
+    std::string from = g.get_str({"arrive_from"});
+    if (auto it = g.level.layout.district.entries.find(from);
+        !from.empty() && it != g.level.layout.district.entries.end())
+        start = &it->second;
+    state.erase("arrive_from");
+    if (state.contains("hour_resume")) {
+        daynight->hour = std::clamp(g.get_num({"hour_resume"}, DayNight::START_H),
+                                    DayNight::START_H, LAST_RESUME_HOUR);
+        state.erase("hour_resume");
+        daynight->apply();
+    }
+
+    player = add<Player>();
+    player->setup({.level = level, .daynight = daynight, .started = &started, .battery = &battery},
+                  start->pos, glm::degrees(start->yaw));
+    connect_courier();
+    daynight->set_follow(player);
+    rig = add<CourierRig>();
+    rig->setup(*player, {.level = level,
+                         .started = &started,
+                         .battery = &battery,
+                         .parked = &parked_body_,
+                         .low_end = g.platform().web || g.platform().mobile});
+
+    traffic = add<Traffic>();
+    traffic->setup(g.level.layout.traffic, g.level.population.traffic, level, daynight, started);
+    traffic->set_courier(player, [p = player] {
+        return CourierState{.riding = p->riding(), .speed = p->speed, .down = p->fallen > 0.0f};
+    });
+    traffic->knocked_down.connect(*this, [this](const Knockdown& k) {
+        player->fall(k.seconds);
+        banner(k.title, k.text);
+    });
+    traffic->sound.connect(*this, [](std::string_view name, float v) { Sfx::get().play(name, v); });
+
+    park_starting_vehicle(start->pos, player->heading);
+
+    eng::Input::get().add_handler(
+        0,
+        [this](const eng::InputEvent& e) {
+            if (handle_input(e)) e.handled = true;
+        },
+        this);
+
+    started = true;
+    play_hour_music(static_cast<int>(daynight->hour));
+    Sfx::get().set_loop("city_loop", CITY_LOOP_VOLUME);
+    _capture_mouse();
+    set_process(true);
+}
+
+void World::connect_courier() {
+    player->toast.connect(*this, [this](std::string text, float s) { toast(text, s); });
+    player->fell.connect(*this, [this] { on_fall(); });
+    player->battery_used.connect(*this, [this](float metres) { drain_battery(metres); });
+    player->sound.connect(*this, [](std::string name, float v) { Sfx::get().play(name, v); });
+    player->dismount_wanted.connect(*this, [this] { dismount_here(); });
+    player->food_damaged.connect(
+        *this, [this](float amount, std::string why) { food_damaged.emit(amount, why); });
+}
+
+// ---- Relays.
+
+void World::toast(const std::string& text, float seconds) {
+    eng::log_info("toast: " + text);
+    toasted.emit(text, seconds);
+}
+
+void World::banner(const std::string& title, const std::string& text) {
+    eng::log_info("banner: " + title + " / " + text);
+    bannered.emit(title, text);
+}
+
+void World::release_mouse() {
+    eng::Input::get().set_mouse_captured(false);
+}
+
+void World::_capture_mouse() {
+    Game& g = Game::get();
+    if (!ui_free() || g.is_touch() || harness_running(g)) return;
+    eng::Input::get().set_mouse_captured(true);
+}
+
+std::string World::current_vehicle() const {
+    if (player && player->riding()) return player->vehicle_kind;
+    return parked.empty() ? std::string() : parked.kind;
+}
+
+// ---- The frame.
+
+void World::process(double delta) {
+    if (!started || (tree() && tree()->is_paused())) return;
+    update_focus();
+    if (!parked.empty()) tick_parked(delta);
+    tick_charging(delta);
+    tick_vehicle_state();
+    watch_rating();
+}
+
+void World::tick_vehicle_state() {
+    Game& g = Game::get();
+    std::string kind = current_vehicle();
+    if (!kind.empty() && g.is_electric(kind)) g.set_charge(kind, battery);
+    if (player->riding() && player->vehicle_model) {
+        bool scooter = player->mode == Mode::SCOOTER;
+        bool lit = daynight->is_dark() && (!scooter || g.upgrade_level("headlight") > 0);
+        Vehicles::lights(*player->vehicle_model, lit);
+    }
+}
+
+void World::watch_rating() {
+    double rating = Game::get().get_num({"rating"}, 5.0);
+    if (rating < WARN_RATING && !warned_rating) {
+        warned_rating = true;
+        banner("Предупреждение",
+               "Рейтинг ниже 3,0! Ещё немного — и приложение заблокирует аккаунт.");
+    }
+    if (rating < BLOCK_RATING && !shift_ending) {
+        shift_ending = true;
+        shift_ended.emit();
+    }
+}
+
+void World::play_hour_music(int hour) {
+    const char* track = "music_day";
+    if (hour >= 20 || hour < 6)
+        track = "music_night";
+    else if (daynight->snow_target > 0.5f)
+        track = "music_snow";
+    Sfx::get().play_music(track);
+}
+
+void World::on_hour(int hour) {
+    play_hour_music(hour);
+    if (hour == 22) toast("Скоро конец смены (23:00). Доставь, что успеешь!", 3.0f);
+}
+
+void World::on_shift_over() {
+    if (shift_ending) return;
+    shift_ending = true;
+    shift_ended.emit();
+}
+
+// ---- Input.
+
+bool World::handle_input(const eng::InputEvent& e) {
+    if (!started || (tree() && tree()->is_paused()) || !e.pressed || e.echo) return false;
+    eng::Input& in = eng::Input::get();
+    if (!ui_free()) return false;
+    if (in.event_is_action(e, "interact")) {
+        if (focus && player->busy <= 0.0f && focus->cb) focus->cb();
+        return true;
+    }
+    if (in.event_is_action(e, "mount")) {
+        if (player->riding())
+            dismount_here();
+        else
+            mount_parked();
+        return true;
+    }
+    if (in.event_is_action(e, "lock")) {
+        toggle_lock();
+        return true;
+    }
+    if (in.event_is_action(e, "bell")) {
+        ring_bell();
+        return true;
+    }
+    if (in.event_is_action(e, "cam_reset")) {
+        rig->camera().reset_camera();
+        return true;
+    }
+    if (e.kind == eng::InputEvent::Kind::MouseButton && !Game::get().is_touch()) {
+        _capture_mouse();
+        return false;
+    }
+    return false;
+}
+
+void World::ring_bell() {
+    if (!player->riding()) return;
+    Sfx::get().play(player->mode == Mode::BIKE ? "bell" : "horn", BELL_VOLUME);
+}
+
+// ---- Scene flow.
+
+void World::travel_to(const std::string& to) {
+    Game& g = Game::get();
+    if (player && player->riding())
+        g.state["vehicle"] = player->vehicle_kind;
+    else if (!parked.empty())
+        g.state["vehicle"] = parked.kind;
+    store_battery();
+    Sfx::get().stop_loops();
+    started = false;
+    g.travel(to, daynight ? daynight->hour : DayNight::START_H);
+}
+
+void World::to_menu() {
+    MainScene::back_to_menu();
+}
+
+void World::next_day() {
+    Game& g = Game::get();
+    eng::Json& s = g.state;
+    long long day = g.get_int({"day"}, 1) + 1;
+    s["day"] = day;
+    s.erase("hour_resume");
+    s["rented_today"] = false;
+    double chance = day < 3 ? 0.0 : g.get_int({"chapter"}) < 4 ? 0.3 : 0.4;
+    bool snow = eng::global_rng().randf() < chance;
+    s["snow_today"] = snow;
+    if (snow) s["snow_days"] = g.get_int({"snow_days"}) + 1;
+    if (!g.can_use(g.get_str({"vehicle"}, "bicycle"))) s["vehicle"] = "bicycle";
+    g.save_game();
+    Sfx::get().stop_loops();
+    g.go_play = true;
+    if (g.reload_main_scene) g.reload_main_scene();
+}
+
+}  // namespace game

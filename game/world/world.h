@@ -1,0 +1,143 @@
+#pragma once
+// World: the play scene of one district for one stretch of a day. It
+// builds, in a fixed order, every play object of the district (the level,
+// the route finder, the clock, the courier with its camera, traffic) and
+// owns the render and physics worlds they live in. Every frame it does the
+// glue that belongs to no single object: the interaction focus, the parked
+// vehicle's towing and charging, the current vehicle's charge and lights,
+// the rating watch. It turns input actions into game actions, relays short
+// messages, ends the shift and starts the next day.
+//
+// Other play objects reach each other through its fields, so their names
+// are part of the contract; the ones not built yet stay null.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/world3d.h"
+#include "game/world/interaction.h"
+#include "game/world/parked_vehicle.h"
+
+namespace eng {
+struct InputEvent;
+}
+
+namespace game {
+
+class CourierRig;
+class DayNight;
+class Level;
+class Nav;
+class Player;
+class RefusalCard;
+class Traffic;
+class VehicleModel;
+
+class World : public eng::World3D {
+  public:
+    static constexpr float FOCUS_HEIGHT = 2.5f;   // metres above or below a point
+    static constexpr float MOUNT_REACH = 2.6f;    // to mount the parked vehicle
+    static constexpr float LOCK_REACH = 3.0f;     // to lock or unlock it
+    static constexpr float TOAST_SECONDS = 2.5f;  // a toast's default length
+    static constexpr float BATTERY_LOW = 15.0f;
+
+    World();
+    ~World() override;
+
+    // ---- Fields other play objects read.
+    bool started = false;
+    Level* level = nullptr;
+    std::unique_ptr<Nav> nav;
+    DayNight* daynight = nullptr;
+    Player* player = nullptr;
+    CourierRig* rig = nullptr;
+    Traffic* traffic = nullptr;
+    // Charge of the current vehicle, 0 ... 100 (the bicycle's stays 100).
+    double battery = 100.0;
+    ParkedVehicle parked;
+    bool charging = false;
+    std::vector<Interaction> interactables;
+    std::optional<Focus> focus;
+    bool warned_rating = false;
+    bool shift_ending = false;
+
+    // The district could not be played; a card says why.
+    bool refused() const { return refused_; }
+
+    // ---- Relays and gates.
+    void toast(const std::string& text, float seconds = TOAST_SECONDS);
+    void banner(const std::string& title, const std::string& text);
+    // No screen is open.
+    bool ui_free() const { return true; }
+    void release_mouse();
+    void _capture_mouse();
+    // The ridden kind, else the parked kind, else "".
+    std::string current_vehicle() const;
+
+    // What the interface shows: the HUD connects to these.
+    eng::Signal<std::string, float> toasted;
+    eng::Signal<std::string, std::string> bannered;
+    // The shift ended (23:00 or the block); the day summary follows.
+    eng::Signal<> shift_ended;
+    // The carried food was damaged (amount, cause): the orders in the bag.
+    eng::Signal<float, std::string> food_damaged;
+
+    // ---- The parked vehicle, the battery and charging.
+    void park_vehicle(const std::string& kind, std::unique_ptr<VehicleModel> model, glm::vec3 pos,
+                      float yaw);
+    void mount_parked();
+    void dismount_here();
+    void toggle_lock();
+    void on_fall();
+    void drain_battery(float metres);
+    // The thief rides off with the parked model: it is handed over.
+    std::unique_ptr<VehicleModel> vehicle_stolen(VehicleModel* model);
+    void vehicle_returned(std::unique_ptr<VehicleModel> model, const std::string& kind, bool caught,
+                          glm::vec3 pos);
+    void swap_vehicle(const std::string& kind);
+    void on_bought(const std::string& shop_id);
+    // A station has a vehicle at it: an electric one ridden within 3.4 m of
+    // a charger, or parked with its collider within 3.8 m.
+    bool vehicle_at_charger() const;
+    void start_charging();
+
+    // ---- Scene flow.
+    void travel_to(const std::string& to);
+    void to_menu();
+    void next_day();
+
+    void ready() override;
+    void process(double delta) override;
+
+  private:
+    void build();
+    void connect_courier();
+    void park_starting_vehicle(glm::vec3 start, float heading);
+    void update_focus();
+    std::optional<Focus> vehicle_focus();
+    void tick_parked(double delta);
+    void tick_towing(double delta);
+    void tick_charging(double delta);
+    void tick_vehicle_state();
+    void watch_rating();
+    void on_hour(int hour);
+    void on_shift_over();
+    void play_hour_music(int hour);
+    bool handle_input(const eng::InputEvent& e);
+    void ring_bell();
+    void park_at_garage(std::unique_ptr<VehicleModel> model, const std::string& kind,
+                        glm::vec3 offset);
+    std::unique_ptr<VehicleModel> unpark();
+    void store_battery();
+
+    eng::PhysicsWorld physics_;
+    bool refused_ = false;
+    // The parked vehicle's body, for the camera to see past.
+    const eng::PhysicsBody* parked_body_ = nullptr;
+};
+
+}  // namespace game
