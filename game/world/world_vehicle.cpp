@@ -111,8 +111,11 @@ void World::mount_parked() {
 void World::dismount_here() {
     if (!player->riding()) return;
     std::string kind = player->vehicle_kind;
+    // Where the courier sat: getting off steps aside onto free ground.
+    glm::vec3 seat = player->global_position();
+    float heading = player->heading;
     std::unique_ptr<VehicleModel> model = player->dismount();
-    park_vehicle(kind, std::move(model), player->global_position(), player->heading);
+    park_vehicle(kind, std::move(model), seat, heading);
     Sfx::get().set_loop("motor_loop", 0.0);
     Sfx::get().set_loop("pedal_loop", 0.0);
 }

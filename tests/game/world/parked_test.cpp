@@ -1,0 +1,153 @@
+// The courier's vehicle in the street: getting on within reach, the lock,
+// the tow truck, the battery's drain and the charger, swaps.
+#include <gtest/gtest.h>
+
+#include "game/city/day_night.h"
+#include "game/core/game.h"
+#include "game/core/state.h"
+#include "world_scene.h"
+
+namespace game::test {
+namespace {
+
+using Parked = WorldScene;
+
+TEST_F(Parked, MountingNeedsTheVehicleWithinReachAndUnlocksIt) {
+    build();
+    world->parked.locked = true;
+    stand_off(2.7f);
+    world->mount_parked();
+    EXPECT_TRUE(toasted("Транспорт далеко. Подойди ближе."));
+    EXPECT_FALSE(world->parked.empty());
+    stand_off(2.5f);
+    world->mount_parked();
+    EXPECT_TRUE(world->parked.empty());
+    EXPECT_TRUE(world->player->riding());
+    EXPECT_EQ(world->player->vehicle_kind, "bicycle");
+    EXPECT_EQ(world->current_vehicle(), "bicycle");
+    // Off again: parked where the courier sat, an obstacle once more.
+    run(1.0);
+    world->dismount_here();
+    ASSERT_FALSE(world->parked.empty());
+    EXPECT_FALSE(world->parked.locked);
+    EXPECT_FALSE(world->player->riding());
+}
+
+TEST_F(Parked, TheLockNeedsTheUpgradeAndTheVehicleNearby) {
+    build();
+    stand_off(2.0f);
+    world->toggle_lock();
+    EXPECT_TRUE(toasted("Замка нет. Купи в мастерской (40 монет)."));
+    EXPECT_FALSE(world->parked.locked);
+    Game::get().dict("upgrades")["lock"] = 1;
+    world->toggle_lock();
+    EXPECT_TRUE(world->parked.locked);
+    EXPECT_TRUE(toasted("Транспорт пристёгнут 🔒"));
+    stand_off(3.5f);
+    world->toggle_lock();
+    EXPECT_TRUE(world->parked.locked) << "too far to reach the lock";
+}
+
+TEST_F(Parked, InANoParkingZoneItIsTowedOnlyWhileTheCourierIsAway) {
+    build();
+    Game& g = Game::get();
+    g.state["money"] = 100.0;
+    glm::vec3 at = world->parked.body->global_position();
+    g.level.layout.district.zones = {
+        GroundRect::from_xz(at.x - 3.0f, at.z - 3.0f, at.x + 3.0f, at.z + 3.0f)};
+    stand_off(5.0f);
+    run(30.0);
+    EXPECT_EQ(glm::distance(world->parked.body->global_position(), at), 0.0f) << "watched";
+    stand_off(12.0f);
+    run(26.0);
+    glm::vec3 garage = g.level.layout.marker_pos("MARK_shop_garage") + glm::vec3(2.5f, 0, 1.5f);
+    glm::vec3 now = world->parked.body->global_position();
+    EXPECT_NEAR(now.x, garage.x, 1e-3f);
+    EXPECT_NEAR(now.z, garage.z, 1e-3f);
+    EXPECT_DOUBLE_EQ(g.get_num({"money"}), 85.0);
+    EXPECT_DOUBLE_EQ(g.get_num({"stats", "fines"}), 15.0);
+    EXPECT_EQ(std::count(banners.begin(), banners.end(), "Эвакуатор!"), 1);
+}
+
+TEST_F(Parked, ABatteryDrainsByTheMetreCapacityAndSnow) {
+    struct Case {
+        int battery_level;
+        float snow;
+        double left;  // after 100 m on the scooter
+    };
+    for (Case c : {Case{0, 0.0f, 94.5}, Case{1, 0.0f, 100.0 - 5.5 / 1.4}, Case{0, 0.5f, 93.125},
+                   Case{2, 0.0f, 100.0 - 5.5 / 1.8}}) {
+        Game::get().state["owned"]["scooter"] = true;
+        Game::get().state["vehicle"] = "scooter";
+        Game::get().dict("upgrades")["battery"] = c.battery_level;
+        build();
+        ASSERT_EQ(world->current_vehicle(), "scooter");
+        world->battery = 100.0;
+        world->daynight->snow = c.snow;
+        world->drain_battery(100.0f);
+        EXPECT_NEAR(world->battery, c.left, 1e-6) << c.battery_level << " " << c.snow;
+    }
+}
+
+TEST_F(Parked, ChargingRunsWhileAVehicleStandsAtTheStationAndStopsAtFull) {
+    Game& g = Game::get();
+    g.state["owned"]["scooter"] = true;
+    g.state["vehicle"] = "scooter";
+    build();
+    std::vector<const Marker*> chargers = g.level.layout.markers_named("MARK_charger");
+    ASSERT_FALSE(chargers.empty());
+    // The courier walks off: nothing stands at the station.
+    world->battery = 50.0;
+    world->start_charging();
+    run(0.5);
+    EXPECT_FALSE(world->charging) << "stops without a vehicle at the station";
+    EXPECT_DOUBLE_EQ(world->battery, 50.0);
+    // Parked right by the charger, from empty to full in about 11 s.
+    world->parked.body->set_global_position(chargers.front()->pos + glm::vec3(1.0f, 0, 0));
+    world->battery = 0.0;
+    world->start_charging();
+    run(5.0);
+    EXPECT_TRUE(world->charging);
+    EXPECT_NEAR(world->battery, 45.0, 1.0);
+    run(7.0);
+    EXPECT_FALSE(world->charging);
+    EXPECT_DOUBLE_EQ(world->battery, 100.0);
+    EXPECT_TRUE(toasted("Заряжено на 100%!"));
+    EXPECT_DOUBLE_EQ(g.charge_of("scooter"), 100.0);
+}
+
+TEST_F(Parked, SwapsBringTheNewKindToTheGarageButNotTheSameOne) {
+    Game& g = Game::get();
+    g.state["owned"]["scooter"] = true;
+    g.set_charge("scooter", 40.0);
+    build();
+    world->swap_vehicle("bicycle");
+    EXPECT_TRUE(toasted("Ты и так на нём."));
+    world->swap_vehicle("scooter");
+    EXPECT_EQ(world->parked.kind, "scooter");
+    EXPECT_EQ(g.get_str({"vehicle"}), "scooter");
+    EXPECT_DOUBLE_EQ(world->battery, 40.0);
+    glm::vec3 garage = g.level.layout.marker_pos("MARK_shop_garage") + glm::vec3(2.2f, 0, 0.5f);
+    EXPECT_NEAR(world->parked.body->global_position().x, garage.x, 1e-3f);
+}
+
+TEST_F(Parked, AFallWhileRidingLeavesTheVehicleWhereTheCourierFell) {
+    build();
+    stand_off(1.0f);
+    world->mount_parked();
+    run(1.0);
+    float damaged = 0.0f;
+    world->food_damaged.connect([&](float a, std::string why) {
+        if (why == "crash") damaged += a;
+    });
+    glm::vec3 here = world->player->global_position();
+    world->on_fall();
+    ASSERT_FALSE(world->parked.empty());
+    EXPECT_LT(glm::distance(world->parked.body->global_position() * glm::vec3(1, 0, 1),
+                            here * glm::vec3(1, 0, 1)),
+              0.01f);
+    EXPECT_FLOAT_EQ(damaged, 18.0f);
+}
+
+}  // namespace
+}  // namespace game::test
