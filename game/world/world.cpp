@@ -19,6 +19,7 @@
 #include "game/models/vehicles.h"
 #include "game/traffic/traffic.h"
 #include "game/ui/refusal_card.h"
+#include "game/world/gps.h"
 
 namespace game {
 
@@ -120,6 +121,9 @@ void World::build() {
     });
     traffic->sound.connect(*this, [](std::string_view name, float v) { Sfx::get().play(name, v); });
 
+    gps = add<Gps>();
+    gps->setup(*nav, *player);
+
     park_starting_vehicle(start->pos, player->heading);
 
     eng::Input::get().add_handler(
@@ -144,6 +148,15 @@ void World::connect_courier() {
     player->dismount_wanted.connect(*this, [this] { dismount_here(); });
     player->food_damaged.connect(
         *this, [this](float amount, std::string why) { food_damaged.emit(amount, why); });
+}
+
+void World::refresh_gps() {
+    if (gps) gps->refresh();
+}
+
+const std::vector<glm::vec3>& World::gps_path() const {
+    static const std::vector<glm::vec3> none;
+    return gps ? gps->path() : none;
 }
 
 // ---- Relays.
@@ -180,6 +193,7 @@ void World::process(double delta) {
     update_focus();
     if (!parked.empty()) tick_parked(delta);
     tick_charging(delta);
+    gps->tick(delta);
     tick_vehicle_state();
     watch_rating();
 }

@@ -30,6 +30,7 @@ namespace game {
 
 class CourierRig;
 class DayNight;
+class Gps;
 class Level;
 class Nav;
 class Player;
@@ -56,6 +57,7 @@ class World : public eng::World3D {
     Player* player = nullptr;
     CourierRig* rig = nullptr;
     Traffic* traffic = nullptr;
+    Gps* gps = nullptr;
     // Charge of the current vehicle, 0 ... 100 (the bicycle's stays 100).
     double battery = 100.0;
     ParkedVehicle parked;
@@ -85,6 +87,10 @@ class World : public eng::World3D {
     eng::Signal<> shift_ended;
     // The carried food was damaged (amount, cause): the orders in the bag.
     eng::Signal<float, std::string> food_damaged;
+
+    // ---- The GPS: update on the next frame, and the last route.
+    void refresh_gps();
+    const std::vector<glm::vec3>& gps_path() const;
 
     // ---- The parked vehicle, the battery and charging.
     void park_vehicle(const std::string& kind, std::unique_ptr<VehicleModel> model, glm::vec3 pos,

@@ -1,0 +1,83 @@
+// The GPS over the generated Old Town: when it looks for a route, the pin
+// and the ribbon it shows, and targets it must not show.
+#include "game/world/gps.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh.h"
+#include "engine/scene/mesh_instance3d.h"
+#include "world_scene.h"
+
+namespace game::test {
+namespace {
+
+using GpsTest = WorldScene;
+
+TEST_F(GpsTest, ATargetGetsThePinAndARibbonAtOnceWhenAskedElseWithinTheInterval) {
+    build();
+    std::optional<GpsTarget> target;
+    world->gps->sources = {[&] { return target; }};
+    run(1.0);
+    EXPECT_FALSE(world->gps->pin()->is_visible());
+    EXPECT_TRUE(world->gps_path().empty());
+
+    // Somewhere down the street from the start.
+    glm::vec3 start = world->player->global_position();
+    target = GpsTarget{.pos = start + glm::vec3(24.0f, 0.0f, 0.0f),
+                       .label = "Пекарня",
+                       .kind = "restaurant",
+                       .order = 1};
+    world->refresh_gps();
+    run(TICK);
+    EXPECT_TRUE(world->gps->pin()->is_visible());
+    ASSERT_GE(world->gps_path().size(), 2u);
+    const eng::Mesh& ribbon = *world->gps->line()->mesh();
+    ASSERT_EQ(ribbon.surface_count(), 1u);
+    EXPECT_EQ(ribbon.surface(0).indices.size() % 6, 0u);
+    EXPECT_NEAR(ribbon.surface(0).vertices.front().pos.y, start.y + Gps::RIBBON_LIFT, 0.3f);
+
+    // Without asking, a change shows within 0.7 s, not on the next frame.
+    target.reset();
+    run(TICK);
+    EXPECT_TRUE(world->gps->pin()->is_visible());
+    run(0.7);
+    EXPECT_FALSE(world->gps->pin()->is_visible());
+    EXPECT_TRUE(world->gps_path().empty());
+    EXPECT_EQ(world->gps->line()->mesh()->surface_count(), 0u);
+}
+
+TEST_F(GpsTest, UnreachableTargetsShowOnlyThePinAndUnknownBuildingsNothing) {
+    build();
+    GpsTarget target{
+        .pos = {5000.0f, 0.0f, 5000.0f}, .label = "Где-то", .kind = "door", .order = 2};
+    world->gps->sources = {[&] { return target; }};
+    world->refresh_gps();
+    run(TICK);
+    EXPECT_TRUE(world->gps->pin()->is_visible());
+    EXPECT_LT(world->gps_path().size(), 2u);
+    EXPECT_EQ(world->gps->line()->mesh()->surface_count(), 0u);
+
+    target.pos = world->player->global_position() + glm::vec3(10.0f, 0.0f, 0.0f);
+    target.no_gps = true;
+    world->refresh_gps();
+    run(TICK);
+    EXPECT_FALSE(world->gps->pin()->is_visible());
+    EXPECT_FALSE(world->gps->target());
+    EXPECT_TRUE(toasted("GPS не знает этот корпус! Ищи большой номер на стене дома."));
+}
+
+TEST_F(GpsTest, TheFirstSourceWithATargetWins) {
+    build();
+    glm::vec3 me = world->player->global_position();
+    world->gps->sources = {
+        [] { return std::optional<GpsTarget>(); },
+        [&] { return GpsTarget{.pos = me, .label = "Михалыч", .kind = "mentor"}; },
+        [&] { return GpsTarget{.pos = me, .label = "Цель", .kind = "exit"}; }};
+    world->refresh_gps();
+    run(TICK);
+    ASSERT_TRUE(world->gps->target());
+    EXPECT_EQ(world->gps->target()->kind, "mentor");
+}
+
+}  // namespace
+}  // namespace game::test
