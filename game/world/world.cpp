@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "game/audio/sfx.h"
 #include "game/city/day_night.h"
+#include "game/city/fx.h"
 #include "game/core/game.h"
 #include "game/core/main_scene.h"
 #include "game/courier/courier_camera.h"
@@ -19,6 +20,8 @@
 #include "game/models/vehicles.h"
 #include "game/traffic/traffic.h"
 #include "game/ui/refusal_card.h"
+#include "game/ui/screens.h"
+#include "game/ui/ui_kit.h"
 #include "game/world/gps.h"
 
 namespace game {
@@ -29,7 +32,10 @@ constexpr double LAST_RESUME_HOUR = 22.95;  // 0.05 hours before the shift ends
 constexpr float CITY_LOOP_VOLUME = 0.35f;
 constexpr float BELL_VOLUME = 0.7f;
 constexpr double WARN_RATING = 3.0;
+// The mentor's name, as dialogs begin it.
+constexpr std::string_view MENTOR = "Михалыч";
 constexpr double BLOCK_RATING = 2.5;
+constexpr int UI_Z = 10;
 
 // Harnesses run unattended: the mouse is never captured for them.
 bool harness_running(const Game& g) {
@@ -99,7 +105,11 @@ void World::build() {
     }
 
     player = add<Player>();
-    player->setup({.level = level, .daynight = daynight, .started = &started, .battery = &battery},
+    player->setup({.level = level,
+                   .daynight = daynight,
+                   .started = &started,
+                   .ui_free = &ui_free_,
+                   .battery = &battery},
                   start->pos, glm::degrees(start->yaw));
     connect_courier();
     daynight->set_follow(player);
@@ -121,10 +131,23 @@ void World::build() {
     });
     traffic->sound.connect(*this, [](std::string_view name, float v) { Sfx::get().play(name, v); });
 
+    fx = add<Fx>();
+    fx->setup({.spots = &g.level.population.fx,
+               .player = player,
+               .daynight = daynight,
+               .started = &started,
+               .game = &g});
+    fx->sound.connect(*this, [](std::string_view name, float v) { Sfx::get().play(name, v); });
+
     gps = add<Gps>();
     gps->setup(*nav, *player);
 
     park_starting_vehicle(start->pos, player->heading);
+
+    ui = UiKit::layer(this, UI_Z, "UI");
+    ui->set_process_mode(eng::ProcessMode::Always);
+    screens = ui->add<Screens>();
+    screens->world = this;
 
     eng::Input::get().add_handler(
         0,
@@ -169,6 +192,21 @@ void World::toast(const std::string& text, float seconds) {
 void World::banner(const std::string& title, const std::string& text) {
     eng::log_info("banner: " + title + " / " + text);
     bannered.emit(title, text);
+}
+
+void World::dialog(const std::string& speaker, const std::string& text,
+                   std::vector<std::pair<std::string, std::function<void()>>> options) {
+    if (!screens) return;
+    if (speaker.starts_with(MENTOR)) Sfx::get().say("mikhalych", text);
+    screens->open_dialog(speaker, text, std::move(options));
+}
+
+bool World::ui_phone_open() const {
+    return screens && screens->top_name() == "phone";
+}
+
+void World::screens_changed() {
+    ui_free_ = !screens || screens->free();
 }
 
 void World::release_mouse() {
@@ -247,6 +285,13 @@ void World::on_shift_over() {
 bool World::handle_input(const eng::InputEvent& e) {
     if (!started || (tree() && tree()->is_paused()) || !e.pressed || e.echo) return false;
     eng::Input& in = eng::Input::get();
+    if (in.event_is_action(e, "pause")) {
+        if (!ui_free())
+            screens->close_top();
+        else
+            screens->open_pause();
+        return true;
+    }
     if (!ui_free()) return false;
     if (in.event_is_action(e, "interact")) {
         if (focus && player->busy <= 0.0f && focus->cb) focus->cb();

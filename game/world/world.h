@@ -24,17 +24,20 @@
 
 namespace eng {
 struct InputEvent;
-}
+class UiLayer;
+}  // namespace eng
 
 namespace game {
 
 class CourierRig;
 class DayNight;
+class Fx;
 class Gps;
 class Level;
 class Nav;
 class Player;
 class RefusalCard;
+class Screens;
 class Traffic;
 class VehicleModel;
 
@@ -57,7 +60,12 @@ class World : public eng::World3D {
     Player* player = nullptr;
     CourierRig* rig = nullptr;
     Traffic* traffic = nullptr;
+    Fx* fx = nullptr;
     Gps* gps = nullptr;
+    // The interface layer (it runs while the game is paused) and the
+    // screen stack on it.
+    eng::UiLayer* ui = nullptr;
+    Screens* screens = nullptr;
     // Charge of the current vehicle, 0 ... 100 (the bicycle's stays 100).
     double battery = 100.0;
     ParkedVehicle parked;
@@ -73,8 +81,14 @@ class World : public eng::World3D {
     // ---- Relays and gates.
     void toast(const std::string& text, float seconds = TOAST_SECONDS);
     void banner(const std::string& title, const std::string& text);
+    // Opens the generic dialog; the mentor's lines are also spoken.
+    void dialog(const std::string& speaker, const std::string& text,
+                std::vector<std::pair<std::string, std::function<void()>>> options);
     // No screen is open.
-    bool ui_free() const { return true; }
+    bool ui_free() const { return ui_free_; }
+    bool ui_phone_open() const;
+    // The stack opened or closed a screen.
+    void screens_changed();
     void release_mouse();
     void _capture_mouse();
     // The ridden kind, else the parked kind, else "".
@@ -142,6 +156,7 @@ class World : public eng::World3D {
 
     eng::PhysicsWorld physics_;
     bool refused_ = false;
+    bool ui_free_ = true;
     // The parked vehicle's body, for the camera to see past.
     const eng::PhysicsBody* parked_body_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // The screens as a player sees them: the main scene drawn offscreen at
 // 1280 x 720, checked at chosen pixels. With HOP_SHOT_DIR set, each frame
 // is also written there as a PNG to look at.
+#include "game/ui/screens.h"
+
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
@@ -115,6 +117,19 @@ TEST_F(Screens, OverlaysDimTheMenu) {
     frames(30);
     eng::Image form = shot("settings");
     EXPECT_LT(distance(form.pixel(640, 360), UiKit::CREAM), 0.1f);
+}
+
+TEST_F(Screens, PauseMenuOverThePlayScene) {
+    boot({"--play", "--newgame"});
+    frames(3);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_NE(world, nullptr);
+    world->screens->open_pause();
+    frames(20);
+    eng::Image pause = shot("pause");
+    // The cream panel in the middle, the view dimmed around it.
+    EXPECT_LT(distance(pause.pixel(460, 260), UiKit::CREAM), 0.1f);
+    EXPECT_GT(distance(pause.pixel(40, 40), UiKit::SKY), 0.2f);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// Screens: the play scene's stack of modal screens (dialogs, the phone, the
+// delivery screens, shops, the summary, the pause menu, the settings). The
+// stack alone decides whether the game is paused, whether the pointer is
+// free and whether the world takes the player's input: World reads
+// `free()`, and the courier takes no input while a screen is open. It lives
+// on World's interface layer, which keeps running while the game is paused.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/color.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/control.h"
+#include "engine/ui/panel_container.h"
+#include "game/ui/ui_kit.h"
+
+namespace game {
+
+class World;
+
+class Screens : public eng::Control {
+  public:
+    struct Entry {
+        std::string name;
+        eng::Control* node = nullptr;  // owned as a child until closed
+        bool pause = false;
+    };
+    // What a modal frame gives its caller to fill.
+    struct Modal {
+        eng::Control* root = nullptr;
+        eng::VBoxContainer* box = nullptr;
+        eng::PanelContainer* panel = nullptr;
+    };
+    using Option = std::pair<std::string, std::function<void()>>;
+
+    Screens();
+
+    // Set by World when it creates the stack.
+    World* world = nullptr;
+    std::vector<Entry> stack;
+
+    bool free() const { return stack.empty(); }
+    std::string top_name() const { return stack.empty() ? std::string() : stack.back().name; }
+
+    void push(const std::string& name, std::unique_ptr<eng::Control> root, bool pause = false);
+    void close_top();
+    void close_all();
+    void close_named(const std::string& name);
+
+    // A full-window root (dimmed behind when `dim` > 0, taking the pointer)
+    // with a centred panel of `min_size` that grows with its column. The
+    // root is not pushed yet: the caller fills the box and pushes it.
+    Modal _modal(glm::vec2 min_size, eng::Color bg = UiKit::CREAM, float dim = 0.45f);
+    // A bordered card for lists, holding a column.
+    std::pair<eng::PanelContainer*, eng::VBoxContainer*> _card(eng::Node* parent,
+                                                               eng::Color bg = UiKit::WHITE);
+
+    // Every conversation of the game: who speaks, what they say, and one
+    // button per option; an option first closes every dialog, then runs.
+    void open_dialog(const std::string& who, const std::string& text, std::vector<Option> options);
+
+    // ---- The pause menu and what it opens.
+    void open_pause();
+    void open_controls();
+    void open_settings();
+
+  private:
+    void set_game_paused(bool paused);
+    // Focuses `c` at the end of the frame, if it still exists then.
+    void focus_later(eng::Control* c);
+    std::unique_ptr<eng::Control> take(Modal& m);
+};
+
+}  // namespace game

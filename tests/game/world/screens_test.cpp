@@ -1,0 +1,85 @@
+// The screen stack on the play scene: what pauses the game, what frees and
+// captures the pointer, dialogs closing together, and the pause action.
+#include "game/ui/screens.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_tree.h"
+#include "engine/input/input.h"
+#include "engine/scene/node_search.h"
+#include "engine/ui/button.h"
+#include "world_scene.h"
+
+namespace game::test {
+namespace {
+
+using ScreenStack = WorldScene;
+
+TEST_F(ScreenStack, PausingScreensHoldThePauseUntilTheLastOneCloses) {
+    build();
+    Screens& s = *world->screens;
+    EXPECT_TRUE(world->ui_free());
+    s.open_pause();
+    EXPECT_TRUE(tree.is_paused());
+    EXPECT_FALSE(world->ui_free());
+    EXPECT_FALSE(eng::Input::get().is_mouse_captured());
+    s.open_settings();
+    s.close_top();
+    EXPECT_EQ(s.top_name(), "pause");
+    EXPECT_TRUE(tree.is_paused()) << "the pause menu below still pauses";
+    // A dialog over the pause menu does not pause, and closing it keeps the pause.
+    s.open_dialog("Михалыч", "Отдохни.", {{"Ладно", nullptr}});
+    s.close_top();
+    EXPECT_TRUE(tree.is_paused());
+    s.close_top();
+    EXPECT_FALSE(tree.is_paused());
+    EXPECT_TRUE(world->ui_free());
+    EXPECT_TRUE(eng::Input::get().is_mouse_captured());
+    s.close_top();  // an empty stack stays as it is
+    EXPECT_TRUE(s.stack.empty());
+}
+
+TEST_F(ScreenStack, AnOptionClosesEveryDialogBeforeItsActionRuns) {
+    build();
+    Screens& s = *world->screens;
+    std::string seen;
+    s.open_dialog("Охранник", "Пропуск есть?", {{"Нет", nullptr}});
+    s.open_dialog("Клиент", "Заберёте?",
+                  {{"Да", [&] {
+                        seen = s.top_name();
+                        s.open_dialog("Клиент", "Спасибо!", {{"Пока", nullptr}});
+                    }}});
+    ASSERT_EQ(s.stack.size(), 2u);
+    eng::Button* yes = nullptr;
+    for (eng::Button* b : eng::find_all_of_type<eng::Button>(*s.stack.back().node))
+        if (b->text() == "Да") yes = b;
+    ASSERT_NE(yes, nullptr);
+    yes->pressed.emit();
+    EXPECT_EQ(seen, "") << "both dialogs were gone when the action ran";
+    ASSERT_EQ(s.stack.size(), 1u);
+    EXPECT_EQ(s.top_name(), "dialog");
+    s.close_named("dialog");
+    EXPECT_TRUE(s.stack.empty());
+}
+
+TEST_F(ScreenStack, ThePauseActionOpensThePauseMenuOrClosesTheTopScreen) {
+    build();
+    eng::Input& in = eng::Input::get();
+    in.inject_action_event("pause", true);
+    EXPECT_EQ(world->screens->top_name(), "pause");
+    // Paused: the play scene takes no input, so the pause menu stays.
+    in.inject_action_event("pause", true);
+    EXPECT_EQ(world->screens->top_name(), "pause");
+    world->screens->close_all();
+    world->screens->open_dialog("Михалыч", "Привет!", {{"Привет", nullptr}});
+    in.inject_action_event("pause", true);
+    EXPECT_TRUE(world->screens->stack.empty());
+    // While a screen is open the courier's other actions do nothing.
+    world->screens->open_dialog("Михалыч", "Постой.", {{"Ок", nullptr}});
+    stand_off(2.0f);
+    in.inject_action_event("mount", true);
+    EXPECT_FALSE(world->player->riding());
+}
+
+}  // namespace
+}  // namespace game::test
