@@ -93,7 +93,8 @@ void Gps::update() {
     target_.reset();
     for (const Source& source : sources)
         if (source && (target_ = source())) break;
-    if (target_ && target_->no_gps) {
+    // A door the GPS does not know: the courier must find the house number.
+    if (target_ && target_->kind == "door" && target_->order && target_->order->flags.no_gps) {
         player_->hint("no_gps", "GPS не знает этот корпус! Ищи большой номер на стене дома.", 20.0);
         target_.reset();
     }

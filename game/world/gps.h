@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/scene/node3d.h"
+#include "game/orders/guide_target.h"
 
 namespace eng {
 class Material;
@@ -25,14 +26,6 @@ namespace game {
 class Nav;
 class Player;
 
-struct GpsTarget {
-    glm::vec3 pos{0.0f};
-    std::string label;
-    std::string kind;     // "restaurant", "door", "mentor", "exit", "dream"
-    int order = 0;        // the order's id for order targets, else 0
-    bool no_gps = false;  // the building is unknown to the GPS
-};
-
 class Gps : public eng::Node3D {
   public:
     static constexpr double EVERY = 0.7;
@@ -44,7 +37,7 @@ class Gps : public eng::Node3D {
 
     // Whoever can name a target, asked in order until one does: the most
     // urgent order, the mentor in the tutorial, the story's next place.
-    using Source = std::function<std::optional<GpsTarget>()>;
+    using Source = std::function<std::optional<GuideTarget>()>;
     std::vector<Source> sources;
 
     void setup(Nav& nav, Player& player);
@@ -54,7 +47,7 @@ class Gps : public eng::Node3D {
     // a frame while the play scene runs.
     void tick(double delta);
 
-    const std::optional<GpsTarget>& target() const { return target_; }
+    const std::optional<GuideTarget>& target() const { return target_; }
     const std::vector<glm::vec3>& path() const { return path_; }
     eng::MeshInstance3D* line() const { return line_; }
     eng::Node3D* pin() const { return pin_; }
@@ -65,7 +58,7 @@ class Gps : public eng::Node3D {
 
     Nav* nav_ = nullptr;
     Player* player_ = nullptr;
-    std::optional<GpsTarget> target_;
+    std::optional<GuideTarget> target_;
     std::vector<glm::vec3> path_;
     std::shared_ptr<eng::Mesh> ribbon_;
     std::shared_ptr<eng::Material> ribbon_material_;

@@ -18,6 +18,7 @@
 #include "game/level/nav.h"
 #include "game/models/vehicle_model.h"
 #include "game/models/vehicles.h"
+#include "game/orders/orders.h"
 #include "game/traffic/traffic.h"
 #include "game/ui/refusal_card.h"
 #include "game/ui/screens.h"
@@ -85,6 +86,20 @@ void World::build() {
     daynight->shift_over.connect(*this, [this] { on_shift_over(); });
     daynight->hour_changed.connect(*this, [this](int h) { on_hour(h); });
 
+    // The courier's node comes first: the orders read its phone and mode;
+    // its setup comes at its own turn below.
+    player = add<Player>();
+    orders = add<Orders>();
+    orders->setup({.nav = nav.get(),
+                   .daynight = daynight,
+                   .player = player,
+                   .started = &started,
+                   .offers_allowed = &offers_allowed,
+                   .rivals_active = &rivals_active});
+    orders->toast.connect(*this, [this](std::string text, float s) { toast(text, s); });
+    orders->sound.connect(*this, [](std::string name, float v) { Sfx::get().play(name, v); });
+    orders->refresh_gps.connect(*this, [this] { refresh_gps(); });
+
     level->add_plates(g.orders_data.value("doors", eng::Json::array()));
     level->add_bignums(g.orders_data.value("bignums", eng::Json::array()));
     level->apply_quality(g.settings.quality);
@@ -104,7 +119,6 @@ void World::build() {
         daynight->apply();
     }
 
-    player = add<Player>();
     player->setup({.level = level,
                    .daynight = daynight,
                    .started = &started,
@@ -141,6 +155,7 @@ void World::build() {
 
     gps = add<Gps>();
     gps->setup(*nav, *player);
+    gps->sources.push_back([this] { return orders->gps_target(); });
 
     park_starting_vehicle(start->pos, player->heading);
 
@@ -170,7 +185,8 @@ void World::connect_courier() {
     player->sound.connect(*this, [](std::string name, float v) { Sfx::get().play(name, v); });
     player->dismount_wanted.connect(*this, [this] { dismount_here(); });
     player->food_damaged.connect(
-        *this, [this](float amount, std::string why) { food_damaged.emit(amount, why); });
+        *this, [this](float amount, std::string why) { orders->damage_food(amount, why); });
+    player->food_shaken.connect(*this, [this](float amount) { orders->shake_food(amount); });
 }
 
 void World::refresh_gps() {
@@ -277,7 +293,15 @@ void World::on_hour(int hour) {
 void World::on_shift_over() {
     if (shift_ending) return;
     shift_ending = true;
+    cancel_active("смена закончилась");
     shift_ended.emit();
+}
+
+void World::cancel_active(const std::string& reason) {
+    // Cancelling takes the order out of the list being walked.
+    std::vector<OrderPtr> active = orders->active;
+    for (const OrderPtr& order : active)
+        orders->cancel(order, reason);
 }
 
 // ---- Input.
@@ -332,6 +356,7 @@ void World::ring_bell() {
 
 void World::travel_to(const std::string& to) {
     Game& g = Game::get();
+    if (orders) cancel_active("переезд в другой район");
     if (player && player->riding())
         g.state["vehicle"] = player->vehicle_kind;
     else if (!parked.empty())

@@ -35,6 +35,7 @@ class Fx;
 class Gps;
 class Level;
 class Nav;
+class Orders;
 class Player;
 class RefusalCard;
 class Screens;
@@ -57,6 +58,7 @@ class World : public eng::World3D {
     Level* level = nullptr;
     std::unique_ptr<Nav> nav;
     DayNight* daynight = nullptr;
+    Orders* orders = nullptr;
     Player* player = nullptr;
     CourierRig* rig = nullptr;
     Traffic* traffic = nullptr;
@@ -72,6 +74,10 @@ class World : public eng::World3D {
     bool charging = false;
     std::vector<Interaction> interactables;
     std::optional<Focus> focus;
+    // Set by the story and the events once they exist: offers may come
+    // (the tutorial is over), rival couriers take offers.
+    bool offers_allowed = true;
+    bool rivals_active = false;
     bool warned_rating = false;
     bool shift_ending = false;
 
@@ -99,8 +105,6 @@ class World : public eng::World3D {
     eng::Signal<std::string, std::string> bannered;
     // The shift ended (23:00 or the block); the day summary follows.
     eng::Signal<> shift_ended;
-    // The carried food was damaged (amount, cause): the orders in the bag.
-    eng::Signal<float, std::string> food_damaged;
 
     // ---- The GPS: update on the next frame, and the last route.
     void refresh_gps();
@@ -153,6 +157,8 @@ class World : public eng::World3D {
                         glm::vec3 offset);
     std::unique_ptr<VehicleModel> unpark();
     void store_battery();
+    // Every active order given up with `reason`.
+    void cancel_active(const std::string& reason);
 
     eng::PhysicsWorld physics_;
     bool refused_ = false;

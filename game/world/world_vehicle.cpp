@@ -17,6 +17,7 @@
 #include "game/models/chars.h"
 #include "game/models/vehicle_model.h"
 #include "game/models/vehicles.h"
+#include "game/orders/orders.h"
 #include "game/ui/text_format.h"
 #include "game/world/world.h"
 
@@ -34,7 +35,7 @@ constexpr double TOW_SECONDS = 25.0;
 constexpr float TOW_WATCH = 6.0f;  // the courier this near keeps the tow truck off
 constexpr double TOW_FINE = 15.0;
 constexpr double IMPOUND_FEE = 25.0;
-constexpr float FALL_FOOD_DAMAGE = 18.0f;
+constexpr double FALL_FOOD_DAMAGE = 18.0;
 constexpr float SNOW_DRAIN = 1.25f;
 constexpr float NARROW = 1.0f;  // vehicles narrower than this get the small shadow
 const glm::vec3 RETURNED_AT{2.5f, 0.0f, 1.5f};
@@ -135,7 +136,7 @@ void World::toggle_lock() {
 
 void World::on_fall() {
     if (player->riding()) dismount_here();
-    food_damaged.emit(FALL_FOOD_DAMAGE, "crash");
+    orders->damage_food(FALL_FOOD_DAMAGE, "crash");
 }
 
 void World::drain_battery(float metres) {

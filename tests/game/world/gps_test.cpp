@@ -15,7 +15,7 @@ using GpsTest = WorldScene;
 
 TEST_F(GpsTest, ATargetGetsThePinAndARibbonAtOnceWhenAskedElseWithinTheInterval) {
     build();
-    std::optional<GpsTarget> target;
+    std::optional<GuideTarget> target;
     world->gps->sources = {[&] { return target; }};
     run(1.0);
     EXPECT_FALSE(world->gps->pin()->is_visible());
@@ -23,10 +23,10 @@ TEST_F(GpsTest, ATargetGetsThePinAndARibbonAtOnceWhenAskedElseWithinTheInterval)
 
     // Somewhere down the street from the start.
     glm::vec3 start = world->player->global_position();
-    target = GpsTarget{.pos = start + glm::vec3(24.0f, 0.0f, 0.0f),
-                       .label = "Пекарня",
-                       .kind = "restaurant",
-                       .order = 1};
+    target = GuideTarget{.pos = start + glm::vec3(24.0f, 0.0f, 0.0f),
+                         .label = "Пекарня",
+                         .kind = "restaurant",
+                         .order = nullptr};
     world->refresh_gps();
     run(TICK);
     EXPECT_TRUE(world->gps->pin()->is_visible());
@@ -48,8 +48,8 @@ TEST_F(GpsTest, ATargetGetsThePinAndARibbonAtOnceWhenAskedElseWithinTheInterval)
 
 TEST_F(GpsTest, UnreachableTargetsShowOnlyThePinAndUnknownBuildingsNothing) {
     build();
-    GpsTarget target{
-        .pos = {5000.0f, 0.0f, 5000.0f}, .label = "Где-то", .kind = "door", .order = 2};
+    GuideTarget target{
+        .pos = {5000.0f, 0.0f, 5000.0f}, .label = "Где-то", .kind = "door", .order = nullptr};
     world->gps->sources = {[&] { return target; }};
     world->refresh_gps();
     run(TICK);
@@ -58,7 +58,8 @@ TEST_F(GpsTest, UnreachableTargetsShowOnlyThePinAndUnknownBuildingsNothing) {
     EXPECT_EQ(world->gps->line()->mesh()->surface_count(), 0u);
 
     target.pos = world->player->global_position() + glm::vec3(10.0f, 0.0f, 0.0f);
-    target.no_gps = true;
+    target.order = std::make_shared<Order>();
+    target.order->flags.no_gps = true;
     world->refresh_gps();
     run(TICK);
     EXPECT_FALSE(world->gps->pin()->is_visible());
@@ -70,9 +71,11 @@ TEST_F(GpsTest, TheFirstSourceWithATargetWins) {
     build();
     glm::vec3 me = world->player->global_position();
     world->gps->sources = {
-        [] { return std::optional<GpsTarget>(); },
-        [&] { return GpsTarget{.pos = me, .label = "Михалыч", .kind = "mentor"}; },
-        [&] { return GpsTarget{.pos = me, .label = "Цель", .kind = "exit"}; }};
+        [] { return std::optional<GuideTarget>(); },
+        [&] {
+            return GuideTarget{.pos = me, .label = "Михалыч", .kind = "mentor", .order = nullptr};
+        },
+        [&] { return GuideTarget{.pos = me, .label = "Цель", .kind = "exit", .order = nullptr}; }};
     world->refresh_gps();
     run(TICK);
     ASSERT_TRUE(world->gps->target());

@@ -5,6 +5,7 @@
 #include "game/city/day_night.h"
 #include "game/core/game.h"
 #include "game/core/state.h"
+#include "game/orders/orders.h"
 #include "world_scene.h"
 
 namespace game::test {
@@ -131,22 +132,24 @@ TEST_F(Parked, SwapsBringTheNewKindToTheGarageButNotTheSameOne) {
     EXPECT_NEAR(world->parked.body->global_position().x, garage.x, 1e-3f);
 }
 
-TEST_F(Parked, AFallWhileRidingLeavesTheVehicleWhereTheCourierFell) {
+TEST_F(Parked, AFallWhileRidingLeavesTheVehicleWhereTheCourierFellAndKnocksTheFood) {
     build();
+    std::optional<Order> offer = world->orders->make_offer();
+    ASSERT_TRUE(offer);
+    auto order = std::make_shared<Order>(*offer);
+    world->orders->offers.push_back(order);
+    ASSERT_TRUE(world->orders->accept(order));
+    world->orders->pickup(order);
+    double before = order->condition;
     stand_off(1.0f);
     world->mount_parked();
     run(1.0);
-    float damaged = 0.0f;
-    world->food_damaged.connect([&](float a, std::string why) {
-        if (why == "crash") damaged += a;
-    });
     glm::vec3 here = world->player->global_position();
     world->on_fall();
     ASSERT_FALSE(world->parked.empty());
-    EXPECT_LT(glm::distance(world->parked.body->global_position() * glm::vec3(1, 0, 1),
-                            here * glm::vec3(1, 0, 1)),
-              0.01f);
-    EXPECT_FLOAT_EQ(damaged, 18.0f);
+    glm::vec3 at = world->parked.body->global_position();
+    EXPECT_LT(glm::length(glm::vec2(at.x - here.x, at.z - here.z)), 0.01f);
+    EXPECT_LT(order->condition, before);
 }
 
 }  // namespace
