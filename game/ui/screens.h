@@ -14,6 +14,8 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/control.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/scroll_container.h"
+#include "game/level/node_ref.h"
 #include "game/ui/ui_kit.h"
 
 namespace game {
@@ -61,16 +63,32 @@ class Screens : public eng::Control {
     // button per option; an option first closes every dialog, then runs.
     void open_dialog(const std::string& who, const std::string& text, std::vector<Option> options);
 
+    // ---- The phone app «Хоп!»: offers, the active orders, the map and the
+    // profile. `tab` "" reopens the page shown last (its scroll kept).
+    void open_phone(const std::string& tab = "");
+    const std::string& phone_tab() const { return _phone_tab; }
+    // The customer call of an active order (set by whoever runs the calls).
+    std::function<void()> call_customer;
+
     // ---- The pause menu and what it opens.
     void open_pause();
     void open_controls();
     void open_settings();
 
   private:
+    void _phone_orders(eng::VBoxContainer* list);
+    void _phone_active(eng::VBoxContainer* list);
+    void _phone_map(eng::VBoxContainer* list);
+    void _phone_profile(eng::VBoxContainer* list);
+    void _phone_refresh();
     void set_game_paused(bool paused);
     // Focuses `c` at the end of the frame, if it still exists then.
     void focus_later(eng::Control* c);
     std::unique_ptr<eng::Control> take(Modal& m);
+
+    std::string _phone_tab = "orders";
+    NodeRef<eng::ScrollContainer> phone_body;
+    bool phone_subscribed_ = false;
 };
 
 }  // namespace game

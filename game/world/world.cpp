@@ -235,6 +235,15 @@ void World::_capture_mouse() {
     eng::Input::get().set_mouse_captured(true);
 }
 
+void World::open_phone() {
+    if (player->phone <= 0.0) {
+        toast("Телефон сел! Павербанк (X) или зарядка в кафе.", 2.0f);
+        return;
+    }
+    Sfx::get().play("phone_open");
+    screens->open_phone();
+}
+
 std::string World::current_vehicle() const {
     if (player && player->riding()) return player->vehicle_kind;
     return parked.empty() ? std::string() : parked.kind;
@@ -314,6 +323,13 @@ bool World::handle_input(const eng::InputEvent& e) {
             screens->close_top();
         else
             screens->open_pause();
+        return true;
+    }
+    if (in.event_is_action(e, "phone")) {
+        if (ui_phone_open())
+            screens->close_named("phone");
+        else if (ui_free())
+            open_phone();
         return true;
     }
     if (!ui_free()) return false;

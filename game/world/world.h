@@ -97,6 +97,8 @@ class World : public eng::World3D {
     void screens_changed();
     void release_mouse();
     void _capture_mouse();
+    // The phone app, unless the phone's battery is flat.
+    void open_phone();
     // The ridden kind, else the parked kind, else "".
     std::string current_vehicle() const;
 

@@ -132,4 +132,18 @@ TEST_F(Screens, PauseMenuOverThePlayScene) {
     EXPECT_GT(distance(pause.pixel(40, 40), UiKit::SKY), 0.2f);
 }
 
+TEST_F(Screens, PhoneAtTheRightEdge) {
+    boot({"--play", "--newgame"});
+    frames(3);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_NE(world, nullptr);
+    frames(4 * 60);  // the first offer comes at 3 s
+    world->screens->open_phone("orders");
+    frames(10);
+    eng::Image phone = shot("phone");
+    // The dark frame along the right edge, the view left of it untouched.
+    EXPECT_LT(brightness(phone.pixel(789, 360)), 0.25f);
+    EXPECT_LT(distance(phone.pixel(200, 360), UiKit::SKY), 0.05f);
+}
+
 }  // namespace
