@@ -83,6 +83,10 @@ void People::_make_mentor(const Spot& spot) {
     cafe_table->set_yaw(spot.yaw);
 }
 
+void People::set_traffic(const Traffic* traffic) {
+    traffic_ = NodeRef<const Traffic>(traffic);
+}
+
 eng::Node3D* People::cook_for(const std::string& restaurant) const {
     auto it = cooks.find(restaurant);
     return it == cooks.end() ? nullptr : it->second;

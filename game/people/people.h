@@ -69,6 +69,10 @@ class People : public eng::Node3D {
     // markers. Call once, in the tree.
     void setup(const DistrictData& district, const PeopleLinks& links);
 
+    // Traffic comes after People in the scene's build order: it answers the
+    // red-light question from then on.
+    void set_traffic(const Traffic* traffic);
+
     // Starts a thief towards `model` unless it can be stolen now (see
     // can_steal) or a thief is out already.
     void steal(VehicleModel* model, const std::string& kind);

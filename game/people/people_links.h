@@ -27,7 +27,7 @@ struct PeopleLinks {
     const Level* level = nullptr;           // none: nobody strays from where they stand
     Nav* nav = nullptr;                     // none: rivals stand, the thief goes straight
     const Player* player = nullptr;         // none: no courier to meet, fine or rob
-    const Traffic* traffic = nullptr;       // none: nobody runs a red light
+    const Traffic* traffic = nullptr;       // none (until set_traffic): nobody runs a red light
     const DayNight* daynight = nullptr;     // none: 08:00, dry and light
     const bool* started = nullptr;          // none: never started, nothing runs
     const ParkedVehicle* parked = nullptr;  // none: nothing can be stolen

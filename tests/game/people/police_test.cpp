@@ -149,9 +149,9 @@ TEST_F(Police, ARedLightRunIsFined18ButASidewalkRunAtOnceIsFinedAsSidewalk) {
     traffic->set_courier(player, [this] {
         return CourierState{player->riding(), player->speed, false};
     });
-    links.traffic = traffic;
     district.population.police = {post({10.0f, 0.0f, 0.0f})};
     make();
+    people->set_traffic(traffic);  // built after People, as in play
     put_courier(0.0f, 0.0f);
     player->mode = Mode::BIKE;
     player->speed = 5.0f;
