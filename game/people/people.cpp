@@ -242,6 +242,12 @@ void People::_thief(float delta) {
         }
         if (!t.follow(delta, ground_)) return;
         const glm::vec3 at = t.node->position();
+        // Moved while the thief was on its way (towed, swapped): after it.
+        if (ground_dist(at, links_.parked->pos) > Thief::REACH * 2.0f) {
+            t.path = _route(at, links_.parked->pos, NavMode::Foot);
+            t.i = 0;
+            return;
+        }
         const float a = static_cast<float>(rng_.randf_range(0.0, 2.0 * glm::pi<double>()));
         const glm::vec3 away = at + glm::vec3(std::cos(a), 0.0f, std::sin(a)) * Thief::ESCAPE_LEG;
         t.ride_off(_route(at, away, NavMode::Bicycle));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/scene/node3d.h"
 #include "game/courier/smoothing.h"
 #include "game/level/nav.h"
@@ -31,6 +32,10 @@ const std::vector<std::string> RIVAL_KEEP = {"ACC_bag", "ACC_cap", "ACC_hair_sho
 
 RivalRider::RivalRider(const Rival& entry, eng::Node3D& parent, eng::Rng& rng)
     : data(entry), wait(static_cast<float>(rng.randf_range(0.0, 4.0))) {
+    if (!(data.speed >= 0.0f) || !std::isfinite(data.speed)) {
+        eng::log_warn("people: rival \"" + data.model + "\" has no usable speed; it stands");
+        data.speed = 0.0f;
+    }
     node = parent.add<eng::Node3D>("Rival");
     node->set_position(data.pos);
     node->set_visible(false);

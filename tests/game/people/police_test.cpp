@@ -71,6 +71,8 @@ TEST_F(Police, ASidewalkRiderInSightIsFinedOnceIn25Seconds) {
     district.population.police = {post({0.0f, 0.0f, 0.0f}, 14.0f),
                                   post({20.0f, 0.0f, 0.0f}, 14.0f)};
     make();
+    std::vector<Offence> fined;
+    people->fined.connect([&](const Offence& o) { fined.push_back(o); });
     ride_sidewalk(10.0f, 0.0f);  // seen by both
     run(0.1);
     EXPECT_DOUBLE_EQ(money(), 90.0);
@@ -80,6 +82,8 @@ TEST_F(Police, ASidewalkRiderInSightIsFinedOnceIn25Seconds) {
     EXPECT_EQ(banners[0].second, "Полиция: езда по тротуару. Соблюдай правила рядом с постом!");
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0].name, "whistle");
+    ASSERT_EQ(fined.size(), 1u);
+    EXPECT_EQ(fined[0].amount, 10);
     eng::AnimationPlayer* anim = Chars::anim_player(*people->police[0].node);
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->current(), "whistle");

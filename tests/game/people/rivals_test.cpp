@@ -90,5 +90,20 @@ TEST_F(Rivals, WithoutARouteFinderTheyStandAtTheirStart) {
     EXPECT_TRUE(people->rivals.at(0).node->is_visible());
 }
 
+TEST_F(Rivals, ARivalWithoutAUsableSpeedStands) {
+    rivals_on = true;
+    district.population.rivals[0].speed = -3.0f;
+    district.population.rivals.push_back(district.population.rivals[0]);
+    district.population.rivals[1].speed = NAN;
+    make();
+    run(20.0);
+    for (const RivalRider& r : people->rivals) {
+        EXPECT_EQ(r.node->position(), glm::vec3(0.0f));
+        EXPECT_EQ(r.data.speed, 0.0f);
+    }
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("no usable speed"), std::string::npos) << log[0];
+}
+
 }  // namespace
 }  // namespace game::test

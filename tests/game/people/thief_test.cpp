@@ -101,6 +101,21 @@ TEST_F(Theft, ASneakingThiefVanishesWhenTheVehicleCanNoLongerBeTaken) {
     EXPECT_EQ(people->children().size(), 0u);
 }
 
+TEST_F(Theft, AVehicleMovedWhileTheThiefSneaksIsFollowed) {
+    make();
+    VehicleModel* model = park("bicycle", 0.0f, 0.0f);
+    put_courier(0.0f, -60.0f);
+    people->steal(model, "bicycle");
+    run(1.0);
+    // Towed 12 m on, with the thief halfway there.
+    body->set_position({-12.0f, 0.0f, 0.0f});
+    parked.pos = {-12.0f, 0.0f, 0.0f};
+    for (int i = 0; i < 60 * 20 && stolen.empty(); ++i)
+        run(1.0 / 60.0);
+    ASSERT_EQ(stolen.size(), 1u);
+    EXPECT_LE(ground_dist(people->thief->node->position(), parked.pos), Thief::REACH);
+}
+
 TEST_F(Theft, TheThiefRidesOffAndGetsAwayAtTheEndOfItsRoute) {
     make();
     VehicleModel* model = park("moped", 0.0f, 0.0f);
