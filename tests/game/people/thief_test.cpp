@@ -15,6 +15,16 @@ class Theft : public PeopleScene {
         PeopleScene::SetUp();
         ground(square_of('s'));
     }
+    // A vehicle of `kind` parked at the origin, the courier 60 m off, and a
+    // thief that has had 4.5 s to reach it (8.5 m at 2.2 m/s) and ride off.
+    VehicleModel* ridden_off(const std::string& kind) {
+        make();
+        VehicleModel* model = park(kind, 0.0f, 0.0f);
+        put_courier(0.0f, -60.0f);
+        people->steal(model, kind);
+        run(4.5);
+        return model;
+    }
     // Thief's markers in the layout.
     void marks(std::vector<glm::vec3> at) {
         for (const glm::vec3& p : at)
@@ -117,11 +127,7 @@ TEST_F(Theft, AVehicleMovedWhileTheThiefSneaksIsFollowed) {
 }
 
 TEST_F(Theft, TheThiefRidesOffAndGetsAwayAtTheEndOfItsRoute) {
-    make();
-    VehicleModel* model = park("moped", 0.0f, 0.0f);
-    put_courier(0.0f, -60.0f);
-    people->steal(model, "moped");
-    run(4.5);  // 8.5 m at 2.2 m/s
+    VehicleModel* model = ridden_off("moped");
     ASSERT_TRUE(people->thief);
     ASSERT_EQ(stolen.size(), 1u);
     EXPECT_EQ(stolen[0], model);
@@ -145,11 +151,7 @@ TEST_F(Theft, TheThiefRidesOffAndGetsAwayAtTheEndOfItsRoute) {
 }
 
 TEST_F(Theft, ThiefCaughtWithin1Point8MetresDropsTheVehicleThere) {
-    make();
-    VehicleModel* model = park("bicycle", 0.0f, 0.0f);
-    put_courier(0.0f, -60.0f);
-    people->steal(model, "bicycle");
-    run(4.5);
+    VehicleModel* model = ridden_off("bicycle");
     ASSERT_TRUE(people->thief);
     ASSERT_EQ(people->thief->phase, ThiefPhase::Escape);
     EXPECT_EQ(Chars::anim_player(*people->thief->node)->current(), "ride_bike");
@@ -166,11 +168,7 @@ TEST_F(Theft, ThiefCaughtWithin1Point8MetresDropsTheVehicleThere) {
 }
 
 TEST_F(Theft, OnALongRouteTheThiefGetsAwayAfter25Seconds) {
-    make();
-    VehicleModel* model = park("scooter", 0.0f, 0.0f);
-    put_courier(0.0f, -60.0f);
-    people->steal(model, "scooter");
-    run(4.5);
+    ridden_off("scooter");
     ASSERT_TRUE(people->thief);
     ASSERT_EQ(people->thief->phase, ThiefPhase::Escape);
     const float escaped = people->thief->time;
