@@ -19,6 +19,7 @@
 #include "game/models/vehicle_model.h"
 #include "game/models/vehicles.h"
 #include "game/orders/orders.h"
+#include "game/people/people.h"
 #include "game/traffic/traffic.h"
 #include "game/ui/refusal_card.h"
 #include "game/ui/screens.h"
@@ -134,6 +135,16 @@ void World::build() {
                          .parked = &parked_body_,
                          .low_end = g.platform().web || g.platform().mobile});
 
+    people = add<People>();
+    people->setup(g.level, {.level = level,
+                            .nav = nav.get(),
+                            .player = player,
+                            .daynight = daynight,
+                            .started = &started,
+                            .parked = &parked_sight_,
+                            .rivals_active = [this] { return rivals_active; }});
+    connect_people();
+
     traffic = add<Traffic>();
     traffic->setup(g.level.layout.traffic, g.level.population.traffic, level, daynight, started);
     traffic->set_courier(player, [p = player] {
@@ -196,6 +207,18 @@ void World::refresh_gps() {
 const std::vector<glm::vec3>& World::gps_path() const {
     static const std::vector<glm::vec3> none;
     return gps ? gps->path() : none;
+}
+
+void World::connect_people() {
+    people->vehicle_stolen.connect(*this, [this](VehicleModel* model) { vehicle_stolen(model); });
+    people->vehicle_returned.connect(*this, [this](VehicleReturn& r) {
+        vehicle_returned(std::move(r.model), r.kind, r.caught, r.pos);
+    });
+    people->banner.connect(*this,
+                           [this](std::string title, std::string text) { banner(title, text); });
+    people->sound.connect(*this, [](std::string name, float volume, float pitch) {
+        Sfx::get().play(name, volume, pitch);
+    });
 }
 
 // ---- Relays.

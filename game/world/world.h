@@ -19,6 +19,7 @@
 #include "engine/core/signal.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world3d.h"
+#include "game/people/people_links.h"
 #include "game/world/interaction.h"
 #include "game/world/parked_vehicle.h"
 
@@ -36,6 +37,7 @@ class Gps;
 class Level;
 class Nav;
 class Orders;
+class People;
 class Player;
 class RefusalCard;
 class Screens;
@@ -61,6 +63,7 @@ class World : public eng::World3D {
     Orders* orders = nullptr;
     Player* player = nullptr;
     CourierRig* rig = nullptr;
+    People* people = nullptr;
     Traffic* traffic = nullptr;
     Fx* fx = nullptr;
     Gps* gps = nullptr;
@@ -120,8 +123,9 @@ class World : public eng::World3D {
     void toggle_lock();
     void on_fall();
     void drain_battery(float metres);
-    // The thief rides off with the parked model: it is handed over.
-    std::unique_ptr<VehicleModel> vehicle_stolen(VehicleModel* model);
+    // The thief rode off with the parked model (it hangs under the thief
+    // now): the empty body goes.
+    void vehicle_stolen(VehicleModel* model);
     void vehicle_returned(std::unique_ptr<VehicleModel> model, const std::string& kind, bool caught,
                           glm::vec3 pos);
     void swap_vehicle(const std::string& kind);
@@ -147,6 +151,8 @@ class World : public eng::World3D {
     std::optional<Focus> vehicle_focus();
     void tick_parked(double delta);
     void tick_towing(double delta);
+    void tick_theft();
+    void connect_people();
     void tick_charging(double delta);
     void tick_vehicle_state();
     void watch_rating();
@@ -165,8 +171,10 @@ class World : public eng::World3D {
     eng::PhysicsWorld physics_;
     bool refused_ = false;
     bool ui_free_ = true;
-    // The parked vehicle's body, for the camera to see past.
+    // The parked vehicle's body, for the camera to see past, and the
+    // vehicle as the thief sees it.
     const eng::PhysicsBody* parked_body_ = nullptr;
+    ParkedSight parked_sight_;
 };
 
 }  // namespace game
