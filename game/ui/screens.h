@@ -21,6 +21,14 @@
 namespace game {
 
 class World;
+struct DeliveryResult;
+
+// The day's figures for the summary: cancellations (pay 0) count in none.
+struct DayTotals {
+    double earned = 0.0, tips = 0.0;
+    int delivered = 0, five_star = 0;
+};
+DayTotals day_totals(const std::vector<DeliveryResult>& log);
 
 class Screens : public eng::Control {
   public:
@@ -69,6 +77,16 @@ class Screens : public eng::Control {
     const std::string& phone_tab() const { return _phone_tab; }
     // The customer call of an active order (set by whoever runs the calls).
     std::function<void()> call_customer;
+
+    // ---- The end of a day: the summary, the block (rating below 2.5), and
+    // the ending once the critic has been served.
+    void open_summary();
+    void open_blocked();
+    void open_ending();
+    // Set by the story: credits and returns the day's income of the
+    // courier's restaurant, and the current objective.
+    std::function<double()> restaurant_income;
+    std::function<std::string()> objective;
 
     // ---- The pause menu and what it opens.
     void open_pause();

@@ -304,7 +304,7 @@ void World::watch_rating() {
     }
     if (rating < BLOCK_RATING && !shift_ending) {
         shift_ending = true;
-        shift_ended.emit();
+        screens->open_blocked();
     }
 }
 
@@ -326,7 +326,7 @@ void World::on_shift_over() {
     if (shift_ending) return;
     shift_ending = true;
     cancel_active("смена закончилась");
-    shift_ended.emit();
+    screens->open_summary();
 }
 
 void World::cancel_active(const std::string& reason) {

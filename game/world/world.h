@@ -108,8 +108,6 @@ class World : public eng::World3D {
     // What the interface shows: the HUD connects to these.
     eng::Signal<std::string, float> toasted;
     eng::Signal<std::string, std::string> bannered;
-    // The shift ended (23:00 or the block); the day summary follows.
-    eng::Signal<> shift_ended;
 
     // ---- The GPS: update on the next frame, and the last route.
     void refresh_gps();
@@ -137,6 +135,8 @@ class World : public eng::World3D {
 
     // ---- Scene flow.
     void travel_to(const std::string& to);
+    // Every active order given up with `reason`.
+    void cancel_active(const std::string& reason);
     void to_menu();
     void next_day();
 
@@ -165,8 +165,6 @@ class World : public eng::World3D {
                         glm::vec3 offset);
     std::unique_ptr<VehicleModel> unpark();
     void store_battery();
-    // Every active order given up with `reason`.
-    void cancel_active(const std::string& reason);
 
     eng::PhysicsWorld physics_;
     bool refused_ = false;

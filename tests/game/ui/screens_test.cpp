@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "engine/app/app.h"
+#include "game/city/day_night.h"
 #include "game/ui/title_menu.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/world.h"
@@ -144,6 +145,17 @@ TEST_F(Screens, PhoneAtTheRightEdge) {
     // The dark frame along the right edge, the view left of it untouched.
     EXPECT_LT(brightness(phone.pixel(789, 360)), 0.25f);
     EXPECT_LT(distance(phone.pixel(200, 360), UiKit::SKY), 0.05f);
+}
+
+TEST_F(Screens, DaySummaryAtTheShiftsEnd) {
+    boot({"--play", "--newgame"});
+    frames(3);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_NE(world, nullptr);
+    world->daynight->shift_over.emit();
+    frames(10);
+    eng::Image summary = shot("summary");
+    EXPECT_LT(distance(summary.pixel(640, 360), UiKit::CREAM), 0.1f);
 }
 
 }  // namespace
