@@ -14,17 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr eng::Color GOLD = eng::rgb_hex(0xc98a00);
-constexpr eng::Color GREEN = eng::rgb_hex(0x3bd16a);
-constexpr eng::Color DONE_GREEN = eng::rgb_hex(0x17807b);
-constexpr eng::Color GREY = eng::rgb_hex(0x8f8a80);
 constexpr eng::Color BLOCK_PINK = eng::rgb_hex(0xffe0dc);
-
-void fill_buttons(eng::VBoxContainer* box) {
-    for (const auto& c : box->children())
-        if (auto* b = dynamic_cast<eng::Button*>(c.get()))
-            b->set_h_size_flags(eng::size_flags::FILL);
-}
 
 }  // namespace
 
@@ -58,13 +48,13 @@ void Screens::open_summary() {
         UiKit::label(m.box,
                      text_format("Твой ресторан «Пламбик Ровель» принёс за день: +%d мон.",
                                  static_cast<int>(income)),
-                     22, DONE_GREEN, true);
+                     22, UiKit::DONE, true);
     }
-    UiKit::label(m.box, "Кошелёк: " + g.money_text() + " мон.", 24, GOLD);
+    UiKit::label(m.box, "Кошелёк: " + g.money_text() + " мон.", 24, UiKit::GOLD);
     for (const eng::Json& task : g.list("daily")) {
         bool done = bool_at(task, {"done"});
         UiKit::label(m.box, (done ? "[готово] " : "[нет] ") + str_at(task, {"text"}), 20,
-                     done ? DONE_GREEN : GREY, true);
+                     done ? UiKit::DONE : UiKit::GREY, true);
     }
     if (objective) UiKit::label(m.box, objective(), 22, UiKit::TURQ_D, true);
     eng::Button* next = UiKit::button(
@@ -73,7 +63,7 @@ void Screens::open_summary() {
             set_game_paused(false);
             if (world) world->next_day();
         },
-        260, GREEN);
+        260, UiKit::GO);
     UiKit::button(
         m.box, "Выйти в меню",
         [this] {
@@ -84,7 +74,7 @@ void Screens::open_summary() {
             if (world) world->to_menu();
         },
         260, UiKit::PAPER);
-    fill_buttons(m.box);
+    buttons_full_width(m.box);
     push("summary", take(m), true);
     Sfx::get().play("level_up", 0.5);
     focus_later(next);
@@ -107,7 +97,7 @@ void Screens::open_blocked() {
         close_named("blocked");
         open_summary();
     });
-    fill_buttons(m.box);
+    buttons_full_width(m.box);
     push("blocked", take(m), true);
     Sfx::get().play("fail");
     focus_later(rest);
@@ -150,8 +140,8 @@ void Screens::open_ending() {
             set_game_paused(false);
             close_named("ending");
         },
-        260, GREEN);
-    fill_buttons(m.box);
+        260, UiKit::GO);
+    buttons_full_width(m.box);
     push("ending", take(m), true);
     Sfx::get().play("level_up", 1.0);
     focus_later(go_on);

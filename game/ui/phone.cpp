@@ -18,11 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr eng::Color PHONE_FRAME = eng::rgb_hex(0x2f2a33);
-constexpr eng::Color GOLD = eng::rgb_hex(0xc98a00);
-constexpr eng::Color GREEN = eng::rgb_hex(0x3bd16a);
-constexpr eng::Color GREY = eng::rgb_hex(0x8f8a80);
-constexpr eng::Color DONE_GREEN = eng::rgb_hex(0x17807b);
 constexpr eng::Color QUEST_CARD = eng::rgb_hex(0xfff1c2);
 constexpr eng::Color OFFER_CARD = eng::rgb_hex(0xfffdf6);
 constexpr double EXPIRY_SHOWN = 900.0;  // seconds; quests never expire so soon
@@ -57,7 +52,7 @@ void task_line(eng::Node* list, const eng::Json& task) {
     std::string line = text_format(
         "%s %s — %lld/%lld (+%lld)", done ? "[готово]" : "•", str_at(task, {"text"}).c_str(),
         std::min(int_at(task, {"have"}), goal), goal, int_at(task, {"reward"}));
-    UiKit::label(list, line, 20, done ? DONE_GREEN : UiKit::INK, true);
+    UiKit::label(list, line, 20, done ? UiKit::DONE : UiKit::INK, true);
 }
 
 }  // namespace
@@ -75,7 +70,7 @@ void Screens::open_phone(const std::string& tab) {
     root->set_mouse_filter(eng::MouseFilter::Ignore);
     auto* frame = root->add<eng::PanelContainer>();
     frame->set_theme(UiKit::theme());
-    frame->add_style_override("panel", UiKit::box(PHONE_FRAME, UiKit::INK, 6, 46, 18));
+    frame->add_style_override("panel", UiKit::box(UiKit::INK, UiKit::INK, 6, 46, 18));
     frame->set_custom_minimum_size({560.0f, 830.0f});
     UiKit::place(frame, eng::LayoutPreset::CenterRight, {-24.0f, 0.0f});
     eng::PanelContainer* screen = UiKit::panel(frame, {0.0f, 0.0f});
@@ -154,14 +149,15 @@ void Screens::_phone_orders(eng::VBoxContainer* list) {
         eng::HBoxContainer* top = UiKit::hbox(box, 8);
         UiKit::label(top, o->rest_name, 22, UiKit::INK)
             ->set_h_size_flags(eng::size_flags::EXPAND_FILL);
-        UiKit::label(top, text_format("%d мон.", static_cast<int>(std::round(o->pay))), 22, GOLD);
+        UiKit::label(top, text_format("%d мон.", static_cast<int>(std::round(o->pay))), 22,
+                     UiKit::GOLD);
         UiKit::label(box, text_format("%s  »  %s", o->item.name.c_str(), o->door.label.c_str()), 20,
                      UiKit::INK, true);
         UiKit::label(
             box,
             text_format("%d м · %s на доставку · этаж %d · риск: %s", static_cast<int>(o->dist),
                         clock(o->limit).c_str(), o->floor, o->risk.c_str()),
-            18, GREY, true);
+            18, UiKit::GREY, true);
         std::string note;
         if (!o->quest.empty()) {
             const Quest* q = orders->data.quest(o->quest);
@@ -176,14 +172,14 @@ void Screens::_phone_orders(eng::VBoxContainer* list) {
         if (!note.empty()) UiKit::label(box, note, 18, UiKit::CORAL, true);
         if (o->expires < EXPIRY_SHOWN)
             UiKit::label(box, text_format("Исчезнет через %d с", static_cast<int>(o->expires)), 18,
-                         GREY);
+                         UiKit::GREY);
         eng::HBoxContainer* buttons = UiKit::hbox(box, 8);
         UiKit::button(
             buttons, "Принять",
             [this, o] {
                 if (world && world->orders && world->orders->accept(o)) open_phone("active");
             },
-            200, GREEN);
+            200, UiKit::GO);
         UiKit::button(
             buttons, "Скрыть",
             [this, o] {

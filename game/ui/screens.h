@@ -88,6 +88,17 @@ class Screens : public eng::Control {
     std::function<double()> restaurant_income;
     std::function<std::string()> objective;
 
+    // ---- The kiosk, the café and the bag menu (none pauses).
+    void open_kiosk();
+    void open_cafe();
+    // The bag menu, or a toast when the bag holds nothing useful.
+    void quick_item();
+    // Set by the story (after each purchase) and by the events (the flat
+    // tyre and its mending).
+    std::function<void(const std::string&)> on_buy;
+    std::function<bool()> flat_tyre;
+    std::function<void()> fix_flat;
+
     // ---- The pause menu and what it opens.
     void open_pause();
     void open_controls();
@@ -99,10 +110,18 @@ class Screens : public eng::Control {
     void _phone_map(eng::VBoxContainer* list);
     void _phone_profile(eng::VBoxContainer* list);
     void _phone_refresh();
+    void _shop_window(const std::string& title, const std::string& subtitle,
+                      const std::function<void(eng::VBoxContainer*)>& fill,
+                      const std::string& name);
+    void _shop_row(eng::VBoxContainer* list, const std::string& id, std::function<void()> after);
+    void _eat_now();
+    void _call_mechanic();
     void set_game_paused(bool paused);
     // Focuses `c` at the end of the frame, if it still exists then.
     void focus_later(eng::Control* c);
     std::unique_ptr<eng::Control> take(Modal& m);
+    // The column's buttons stretched across it.
+    static void buttons_full_width(eng::VBoxContainer* box);
 
     std::string _phone_tab = "orders";
     NodeRef<eng::ScrollContainer> phone_body;

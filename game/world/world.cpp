@@ -375,6 +375,10 @@ bool World::handle_input(const eng::InputEvent& e) {
         ring_bell();
         return true;
     }
+    if (in.event_is_action(e, "use_item")) {
+        screens->quick_item();
+        return true;
+    }
     if (in.event_is_action(e, "cam_reset")) {
         rig->camera().reset_camera();
         return true;
