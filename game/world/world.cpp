@@ -18,7 +18,9 @@
 #include "game/models/vehicle_model.h"
 #include "game/models/vehicles.h"
 #include "game/traffic/traffic.h"
+#include "game/ui/hud.h"
 #include "game/ui/refusal_card.h"
+#include "game/ui/ui_kit.h"
 #include "game/world/gps.h"
 
 namespace game {
@@ -30,6 +32,7 @@ constexpr float CITY_LOOP_VOLUME = 0.35f;
 constexpr float BELL_VOLUME = 0.7f;
 constexpr double WARN_RATING = 3.0;
 constexpr double BLOCK_RATING = 2.5;
+constexpr int UI_Z = 10;
 
 // Harnesses run unattended: the mouse is never captured for them.
 bool harness_running(const Game& g) {
@@ -125,6 +128,13 @@ void World::build() {
     gps->setup(*nav, *player);
 
     park_starting_vehicle(start->pos, player->heading);
+
+    ui = UiKit::layer(this, UI_Z, "UI");
+    ui->set_process_mode(eng::ProcessMode::Always);
+    hud = ui->add<Hud>(*this);
+    toasted.connect(*hud, [h = hud](std::string text, float s) { h->toast(text, s); });
+    bannered.connect(*hud,
+                     [h = hud](std::string title, std::string text) { h->banner(title, text); });
 
     eng::Input::get().add_handler(
         0,

@@ -24,13 +24,15 @@
 
 namespace eng {
 struct InputEvent;
-}
+class UiLayer;
+}  // namespace eng
 
 namespace game {
 
 class CourierRig;
 class DayNight;
 class Gps;
+class Hud;
 class Level;
 class Nav;
 class Player;
@@ -58,6 +60,10 @@ class World : public eng::World3D {
     CourierRig* rig = nullptr;
     Traffic* traffic = nullptr;
     Gps* gps = nullptr;
+    // The interface layer over the 3D view (it runs through the pause) and
+    // the HUD in it.
+    eng::UiLayer* ui = nullptr;
+    Hud* hud = nullptr;
     // Charge of the current vehicle, 0 ... 100 (the bicycle's stays 100).
     double battery = 100.0;
     ParkedVehicle parked;
