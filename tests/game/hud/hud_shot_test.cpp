@@ -5,9 +5,6 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "engine/app/app.h"
 #include "engine/render/renderer.h"
 #include "game/courier/player.h"
 #include "game/ui/hud.h"
@@ -16,7 +13,7 @@
 #include "game/world/gps.h"
 #include "game/world/world.h"
 #include "hud_orders.h"
-#include "tests/game/boot/boot_fixture.h"
+#include "tests/game/boot/offscreen_boot.h"
 
 namespace {
 
@@ -35,46 +32,26 @@ int pixels_near(const eng::Image& img, glm::ivec2 from, glm::ivec2 to, eng::Colo
     return n;
 }
 
-class HudShot : public boot_test::BootFixture {
+class HudShot : public boot_test::OffscreenBoot {
   protected:
     static void SetUpTestSuite() {
-        app = new eng::App();
-        eng::AppConfig cfg;
-        cfg.mode = eng::AppMode::Offscreen;
-        ok = app->init(cfg) && renderer().init();
+        OffscreenBoot::SetUpTestSuite();
+        ok = ok && renderer().init();
     }
-    // The app is never shut down: closing the GL context unloads the
-    // driver, whose own allocations the leak checker would then blame on us.
-
+    // Made once and kept, like the app.
     static eng::Renderer& renderer() {
         static eng::Renderer* r = new eng::Renderer();
         return *r;
     }
 
-    void SetUp() override {
-        if (!ok) GTEST_SKIP() << "no offscreen GL here";
-        fixture_data = false;
-        BootFixture::SetUp();
-        ui->set_viewport_size(glm::vec2(app->drawable_size()));
-    }
-
+    // The 3D view, then the interface, as the game draws a frame.
     eng::Image shot(game::World& world, const char* name) {
         renderer().set_settings({.quality = 0, .shadows = true, .render_scale = 0.5f});
         renderer().draw_frame(world.world(), app->drawable_size(), nullptr);
         ui->draw(app->drawable_size());
-        const char* out = std::getenv("HOP_SHOT_DIR");
-        std::filesystem::path file =
-            (out ? std::filesystem::path(out) : dir.root()) / (std::string(name) + ".png");
-        EXPECT_TRUE(app->save_screenshot(file));
-        return eng::Image::load(file).value_or(eng::Image(1280, 720));
+        return save_frame(name);
     }
-
-    static eng::App* app;
-    static bool ok;
 };
-
-eng::App* HudShot::app = nullptr;
-bool HudShot::ok = false;
 
 TEST_F(HudShot, ToastsBannerCardsAndAFarTargetOverTheOldTown) {
     boot({"--play", "--newgame"});
