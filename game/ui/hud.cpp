@@ -48,21 +48,23 @@ Hud::Hud(World& world) : eng::Control("Hud"), world_(world) {
 
     // With touch controls the wallet, meters and cards share one column
     // down the left; otherwise each has its own corner.
-    eng::VBoxContainer* left = nullptr;
+    eng::Control* left = this;
     if (touch_) {
         left = hud_column(this, 12);
         left->place(eng::LayoutPreset::TopLeft, {MARGIN, MARGIN});
     }
-    build_top_left(left ? static_cast<eng::Control*>(left) : this);
+    build_wallet(left);
     build_top_centre();
 
     minimap_ = add<Minimap>();
     minimap_->place(eng::LayoutPreset::TopRight, {-MARGIN, MARGIN});
 
-    meters_ = (left ? static_cast<eng::Control*>(left) : this)->add<HudMeters>();
-    if (!left) meters_->place(eng::LayoutPreset::BottomLeft, {MARGIN, -MARGIN});
-    cards_ = hud_column(left ? static_cast<eng::Control*>(left) : this, 10);
-    if (!left) cards_->place(eng::LayoutPreset::BottomRight, {-MARGIN, -MARGIN});
+    meters_ = left->add<HudMeters>();
+    cards_ = hud_column(left, 10);
+    if (!touch_) {
+        meters_->place(eng::LayoutPreset::BottomLeft, {MARGIN, -MARGIN});
+        cards_->place(eng::LayoutPreset::BottomRight, {-MARGIN, -MARGIN});
+    }
 
     build_bottom();
     banner_ = add<HudBanner>();
@@ -71,11 +73,11 @@ Hud::Hud(World& world) : eng::Control("Hud"), world_(world) {
 
 Hud::~Hud() = default;
 
-void Hud::build_top_left(eng::Control* parent) {
+void Hud::build_wallet(eng::Control* parent) {
     eng::PanelContainer* wallet = parent->add<eng::PanelContainer>();
     wallet->set_mouse_filter(eng::MouseFilter::Ignore);
     wallet->add_style_override("panel", hud_style::card());
-    if (parent == this) wallet->place(eng::LayoutPreset::TopLeft, {MARGIN, MARGIN});
+    if (!touch_) wallet->place(eng::LayoutPreset::TopLeft, {MARGIN, MARGIN});
     wallet->set_h_size_flags(eng::size_flags::SHRINK_BEGIN);
     eng::VBoxContainer* col = hud_column(wallet, 4);
     eng::HBoxContainer* money = hud_row(col, 10);

@@ -74,7 +74,7 @@ class Hud : public eng::Control {
     int card_builds() const { return card_builds_; }
 
   private:
-    void build_top_left(eng::Control* parent);
+    void build_wallet(eng::Control* parent);
     void build_top_centre();
     void build_bottom();
     void show_wallet();

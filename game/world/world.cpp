@@ -129,6 +129,7 @@ void World::build() {
 
     park_starting_vehicle(start->pos, player->heading);
 
+    // The interface over the 3D view: the HUD shows the relayed messages.
     ui = UiKit::layer(this, UI_Z, "UI");
     ui->set_process_mode(eng::ProcessMode::Always);
     hud = ui->add<Hud>(*this);
