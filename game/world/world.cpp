@@ -21,6 +21,7 @@
 #include "game/orders/orders.h"
 #include "game/people/people.h"
 #include "game/traffic/traffic.h"
+#include "game/ui/hud.h"
 #include "game/ui/refusal_card.h"
 #include "game/ui/screens.h"
 #include "game/ui/ui_kit.h"
@@ -170,8 +171,21 @@ void World::build() {
 
     park_starting_vehicle(start->pos, player->heading);
 
+    // The interface over the 3D view: the HUD shows the relayed messages,
+    // the screen stack draws over it.
     ui = UiKit::layer(this, UI_Z, "UI");
     ui->set_process_mode(eng::ProcessMode::Always);
+    hud = ui->add<Hud>(*this);
+    toasted.connect(*hud, [h = hud](std::string text, float s) { h->toast(text, s); });
+    bannered.connect(*hud,
+                     [h = hud](std::string title, std::string text) { h->banner(title, text); });
+    hud->feeds.orders = [this] {
+        std::vector<HudOrder> cards;
+        for (const OrderPtr& o : orders->active)
+            cards.push_back(hud_order_of(*o));
+        return cards;
+    };
+    orders->changed.connect(*hud, [h = hud] { h->refresh_orders(); });
     screens = ui->add<Screens>();
     screens->world = this;
 

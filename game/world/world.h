@@ -34,6 +34,7 @@ class CourierRig;
 class DayNight;
 class Fx;
 class Gps;
+class Hud;
 class Level;
 class Nav;
 class Orders;
@@ -67,9 +68,10 @@ class World : public eng::World3D {
     Traffic* traffic = nullptr;
     Fx* fx = nullptr;
     Gps* gps = nullptr;
-    // The interface layer (it runs while the game is paused) and the
-    // screen stack on it.
+    // The interface layer over the 3D view (it runs through the pause): the
+    // HUD, and the screen stack over it.
     eng::UiLayer* ui = nullptr;
+    Hud* hud = nullptr;
     Screens* screens = nullptr;
     // Charge of the current vehicle, 0 ... 100 (the bicycle's stays 100).
     double battery = 100.0;
