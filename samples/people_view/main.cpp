@@ -15,31 +15,22 @@
 #include "game/level/nav.h"
 #include "game/people/people.h"
 #include "samples/old_town_courier.h"
+#include "samples/view_options.h"
 
 namespace {
 
-struct Options {
-    std::string out = "people_view";
-    float hour = 12.0f;
+struct Options : sample::ViewOptions {
+    Options() { out = "people_view"; }
     double seconds = 20.0;
-    bool offscreen = false;
-    int width = 1280, height = 720;
 };
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
+        if (sample::read_view_option(argc, argv, i, o)) continue;
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--hour")
-            o.hour = std::strtof(next(), nullptr);
-        else if (a == "--seconds")
+        if (a == "--seconds")
             o.seconds = std::strtod(next(), nullptr);
-        else if (a == "--offscreen")
-            o.offscreen = true;
-        else if (a == "--out")
-            o.out = next();
-        else if (a == "--size")
-            std::sscanf(next(), "%dx%d", &o.width, &o.height);
         else
             return false;
     }
