@@ -1,0 +1,139 @@
+// A frame of the play scene: the Old Town built as the game builds it, the
+// courier riding a loop of its streets with traffic, people and the HUD,
+// drawn at 1280x720 at quality 0 (half-size 3D view, as on a software
+// renderer). draw:0 runs the frames without drawing them, draw:1 draws the
+// 3D view only, draw:2 the HUD over it as the game does.
+//
+//   LP_NUM_THREADS=2 bench_play
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "engine/core/files.h"
+#include "engine/core/scene_tree.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/game.h"
+#include "game/courier/player.h"
+#include "game/models/vehicles.h"
+#include "game/ui/ui_kit.h"
+#include "game/world/world.h"
+
+namespace {
+
+constexpr int WARMUP = 60;
+constexpr int FRAMES = 300;
+constexpr double DT = 1.0 / 60.0;
+
+eng::App& app() {
+    static eng::App a;
+    static bool ok = [] {
+        eng::AppConfig cfg;
+        cfg.mode = eng::AppMode::Offscreen;
+        cfg.width = 1280;
+        cfg.height = 720;
+        cfg.vsync = false;
+        return a.init(cfg);
+    }();
+    (void)ok;
+    return a;
+}
+
+struct Play {
+    eng::SceneTree tree;
+    eng::UiSystem* ui = nullptr;
+    game::World* world = nullptr;
+    double build_ms = 0.0;
+
+    Play() {
+        if (const char* dir = std::getenv("HOP_DATA_DIR")) eng::set_data_dir(dir);
+        game::Game& g = game::Game::get();
+        g = game::Game();
+        g.startup({"--newgame"});
+        g.state["district"] = "old_town";
+        g.settings.quality = 0;
+        eng::UiSystem::bind_default_actions();
+        ui = tree.root()->add<eng::UiSystem>();
+        ui->set_default_theme(game::UiKit::theme());
+        ui->set_viewport_size({1280, 720});
+        auto t0 = std::chrono::steady_clock::now();
+        world = static_cast<game::World*>(tree.set_scene(std::make_unique<game::World>()));
+        build_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                       .count();
+        // Ride a loop down the street and back, with traffic about.
+        game::Player* p = world->player;
+        glm::vec3 s = p->global_position();
+        p->take_vehicle("bicycle", game::Vehicles::make("bicycle"));
+        p->autopilot = {s + glm::vec3(30, 0, 0), s + glm::vec3(60, 0, 0), s + glm::vec3(30, 0, 0),
+                        s};
+    }
+    ~Play() {
+        tree.set_scene(nullptr);
+        game::Game::get() = game::Game();
+    }
+    void keep_riding() {
+        game::Player* p = world->player;
+        if (p->autopilot.empty()) {
+            glm::vec3 s = p->global_position();
+            p->autopilot = {s + glm::vec3(30, 0, 0), s + glm::vec3(60, 0, 0), s};
+        }
+    }
+};
+
+void report(benchmark::State& state, std::vector<double>& ms, double build_ms) {
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+    state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+    state.counters["build_ms"] = build_ms;
+}
+
+void BM_PlayFrame(benchmark::State& state) {
+    bool draw = state.range(0) != 0, hud = state.range(0) == 2;
+    if (draw && !app().has_gl()) {
+        state.SkipWithError("no GL");
+        return;
+    }
+    Play play;
+    eng::Renderer renderer;
+    if (draw) {
+        renderer.init();
+        renderer.set_settings({.quality = 0, .shadows = true, .render_scale = 0.5f});
+    }
+    auto one = [&] {
+        play.keep_riding();
+        play.tree.frame(DT);
+        if (!draw) return;
+        renderer.draw(play.world->world(), {1280, 720});
+        if (hud) play.ui->draw({1280, 720});
+        glFinish();
+    };
+    for (int i = 0; i < WARMUP; ++i)
+        one();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        one();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+    }
+    report(state, ms, play.build_ms);
+}
+BENCHMARK(BM_PlayFrame)
+    ->Arg(2)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgNames({"draw"})
+    ->Iterations(FRAMES)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
