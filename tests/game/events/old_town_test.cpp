@@ -36,7 +36,7 @@ bool route_crosses(Nav& nav, glm::vec3 a, glm::vec3 b, const GroundRect& rect) {
 }
 
 // Two points 6 m beyond the site on either side, along x and along z.
-std::vector<std::pair<glm::vec3, glm::vec3>> through(const GroundRect& site) {
+std::vector<std::pair<glm::vec3, glm::vec3>> ways_through(const GroundRect& site) {
     const glm::vec3 c = site.center();
     const glm::vec2 half = site.size() * 0.5f + 6.0f;
     return {{c - glm::vec3(half.x, 0, 0), c + glm::vec3(half.x, 0, 0)},
@@ -74,7 +74,7 @@ TEST_F(EventsOldTown, RoadWorksOnTheDistrictsSitesTurnTheRoutesAsideUntilLifted)
     std::vector<std::vector<bool>> open_before;
     for (const GroundRect& s : sites) {
         open_before.emplace_back();
-        for (auto [a, b] : through(s))
+        for (auto [a, b] : ways_through(s))
             open_before.back().push_back(route_crosses(*world->nav, a, b, s));
     }
 
@@ -90,7 +90,7 @@ TEST_F(EventsOldTown, RoadWorksOnTheDistrictsSitesTurnTheRoutesAsideUntilLifted)
             site = i;
     ASSERT_LT(site, sites.size());
     const GroundRect rect = sites[site];
-    const auto ways = through(rect);
+    const auto ways = ways_through(rect);
     ASSERT_TRUE(open_before[site][0] || open_before[site][1]);
     for (size_t w = 0; w < ways.size(); ++w)
         EXPECT_FALSE(route_crosses(*world->nav, ways[w].first, ways[w].second, rect)) << w;
