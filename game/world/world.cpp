@@ -14,6 +14,7 @@
 #include "game/courier/courier_camera.h"
 #include "game/courier/courier_rig.h"
 #include "game/courier/player.h"
+#include "game/events/events.h"
 #include "game/level/level.h"
 #include "game/level/nav.h"
 #include "game/models/vehicle_model.h"
@@ -107,6 +108,14 @@ void World::build() {
     level->apply_quality(g.settings.quality);
     daynight->set_snow_day(g.get_bool({"snow_today"}) || g.flag("snow"));
 
+    events = add<Events>();
+    events->setup(g.level, {.nav = nav.get(),
+                            .daynight = daynight,
+                            .player = player,
+                            .started = &started,
+                            .battery = &battery});
+    connect_events();
+
     // The start, or where the road from the last district comes in.
     const Spot* start = &g.level.population.player;
     std::string from = g.get_str({"arrive_from"});
@@ -125,7 +134,8 @@ void World::build() {
                    .daynight = daynight,
                    .started = &started,
                    .ui_free = &ui_free_,
-                   .battery = &battery},
+                   .battery = &battery,
+                   .flat = &events->flat},
                   start->pos, glm::degrees(start->yaw));
     connect_courier();
     daynight->set_follow(player);
@@ -186,8 +196,11 @@ void World::build() {
         return cards;
     };
     orders->changed.connect(*hud, [h = hud] { h->refresh_orders(); });
+    hud->feeds.flat = &events->flat;
     screens = ui->add<Screens>();
     screens->world = this;
+    screens->flat_tyre = [this] { return events->flat; };
+    screens->fix_flat = [this] { events->fix_flat(); };
 
     eng::Input::get().add_handler(
         0,
@@ -212,6 +225,18 @@ void World::connect_courier() {
     player->food_damaged.connect(
         *this, [this](float amount, std::string why) { orders->damage_food(amount, why); });
     player->food_shaken.connect(*this, [this](float amount) { orders->shake_food(amount); });
+}
+
+void World::connect_events() {
+    events->toast.connect(*this, [this](std::string text, float s) { toast(text, s); });
+    events->banner.connect(*this,
+                           [this](std::string title, std::string text) { banner(title, text); });
+    events->sound.connect(*this, [](std::string name, float volume, float pitch) {
+        Sfx::get().play(name, volume, pitch);
+    });
+    events->refresh_gps.connect(*this, [this] { refresh_gps(); });
+    orders->events.on_accept.connect(*events, [this](OrderPtr o) { events->on_accept(o); });
+    rivals_active = events->rivals_active();
 }
 
 void World::refresh_gps() {
@@ -290,6 +315,7 @@ std::string World::current_vehicle() const {
 
 void World::process(double delta) {
     if (!started || (tree() && tree()->is_paused())) return;
+    rivals_active = events->rivals_active();
     update_focus();
     if (!parked.empty()) tick_parked(delta);
     tick_charging(delta);

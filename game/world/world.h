@@ -32,6 +32,7 @@ namespace game {
 
 class CourierRig;
 class DayNight;
+class Events;
 class Fx;
 class Gps;
 class Hud;
@@ -62,6 +63,7 @@ class World : public eng::World3D {
     std::unique_ptr<Nav> nav;
     DayNight* daynight = nullptr;
     Orders* orders = nullptr;
+    Events* events = nullptr;
     Player* player = nullptr;
     CourierRig* rig = nullptr;
     People* people = nullptr;
@@ -79,8 +81,8 @@ class World : public eng::World3D {
     bool charging = false;
     std::vector<Interaction> interactables;
     std::optional<Focus> focus;
-    // Set by the story and the events once they exist: offers may come
-    // (the tutorial is over), rival couriers take offers.
+    // Offers may come (the tutorial is over): set by the story once it
+    // exists. Rival couriers take offers: copied from the events each frame.
     bool offers_allowed = true;
     bool rivals_active = false;
     bool warned_rating = false;
@@ -155,6 +157,7 @@ class World : public eng::World3D {
     void tick_towing(double delta);
     void tick_theft();
     void connect_people();
+    void connect_events();
     void tick_charging(double delta);
     void tick_vehicle_state();
     void watch_rating();
