@@ -8,6 +8,7 @@
 #include "game/core/game.h"
 #include "game/core/tables.h"
 #include "game/courier/player.h"
+#include "game/events/events.h"
 #include "game/orders/orders.h"
 #include "game/ui/phone_map.h"
 #include "game/ui/screens.h"
@@ -240,7 +241,10 @@ void Screens::_phone_active(eng::VBoxContainer* list) {
 void Screens::_phone_map(eng::VBoxContainer* list) {
     auto* map = list->add<PhoneMap>(world);
     map->set_custom_minimum_size({510.0f, 560.0f});
-    UiKit::label(list, "Зелёная линия — твой маршрут. Красная точка — цель.", 18, UiKit::INK, true);
+    std::string legend = "Зелёная линия — твой маршрут. Красная точка — цель.";
+    if (world && world->events && !world->events->roadblock_nodes().empty())
+        legend += " Красный крест — перекрытие: GPS ведёт в объезд.";
+    UiKit::label(list, legend, 18, UiKit::INK, true);
 }
 
 void Screens::_phone_profile(eng::VBoxContainer* list) {

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "game/core/game.h"
 #include "game/courier/player.h"
+#include "game/events/events.h"
 #include "game/level/level.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/gps.h"
@@ -14,7 +15,9 @@ namespace game {
 
 namespace {
 constexpr eng::Color ROUTE{0.15f, 0.85f, 0.45f, 1.0f};
-}
+constexpr eng::Color BLOCK_FILL{0.93f, 0.25f, 0.2f, 0.45f};
+constexpr eng::Color BLOCK_LINE{0.85f, 0.15f, 0.1f, 1.0f};
+}  // namespace
 
 PhoneMap::PhoneMap(World* world) : eng::Control("PhoneMap"), world_(world) {
     if (world_ && world_->level && world_->level->map_tex)
@@ -32,6 +35,16 @@ void PhoneMap::draw(eng::Canvas& canvas) {
         return glm::vec2((p.x - rect.corner.x) / rect.size.x, (p.z - rect.corner.y) / rect.size.y) *
                drawn;
     };
+    if (world_->events && !world_->events->roadblock_nodes().empty())
+        if (const auto& block = world_->events->roadblock_rect()) {
+            glm::vec2 a = to_map({block->min.x, 0.0f, block->min.y});
+            glm::vec2 b = to_map({block->max.x, 0.0f, block->max.y});
+            glm::vec2 lo = glm::min(a, b) - glm::vec2(5.0f), hi = glm::max(a, b) + glm::vec2(5.0f);
+            canvas.draw_rect({lo, hi - lo}, BLOCK_FILL);
+            canvas.draw_rect_outline({lo, hi - lo}, BLOCK_LINE, 3.0f);
+            canvas.draw_line(lo, hi, BLOCK_LINE, 3.0f);
+            canvas.draw_line({lo.x, hi.y}, {hi.x, lo.y}, BLOCK_LINE, 3.0f);
+        }
     const std::vector<glm::vec3>& route = world_->gps_path();
     if (route.size() >= 2) {
         std::vector<glm::vec2> line;
