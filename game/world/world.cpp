@@ -20,6 +20,7 @@
 #include "game/models/vehicles.h"
 #include "game/orders/orders.h"
 #include "game/people/people.h"
+#include "game/story/story.h"
 #include "game/traffic/traffic.h"
 #include "game/ui/refusal_card.h"
 #include "game/ui/screens.h"
@@ -106,6 +107,11 @@ void World::build() {
     level->apply_quality(g.settings.quality);
     daynight->set_snow_day(g.get_bool({"snow_today"}) || g.flag("snow"));
 
+    // The random events come here, right before the story.
+    story = add<Story>();
+    story->setup(*this);
+    connect_story();
+
     // The start, or where the road from the last district comes in.
     const Spot* start = &g.level.population.player;
     std::string from = g.get_str({"arrive_from"});
@@ -167,6 +173,8 @@ void World::build() {
     gps = add<Gps>();
     gps->setup(*nav, *player);
     gps->sources.push_back([this] { return orders->gps_target(); });
+    gps->sources.push_back([this] { return story->mentor_target(); });
+    gps->sources.push_back([this] { return story->guide_target(); });
 
     park_starting_vehicle(start->pos, player->heading);
 
@@ -187,6 +195,8 @@ void World::build() {
     Sfx::get().set_loop("city_loop", CITY_LOOP_VOLUME);
     _capture_mouse();
     set_process(true);
+    story->resume_quests();
+    story->start_day();
 }
 
 void World::connect_courier() {
@@ -198,6 +208,15 @@ void World::connect_courier() {
     player->food_damaged.connect(
         *this, [this](float amount, std::string why) { orders->damage_food(amount, why); });
     player->food_shaken.connect(*this, [this](float amount) { orders->shake_food(amount); });
+}
+
+void World::connect_story() {
+    orders->story.on_accept.connect(*story, [this](OrderPtr o) { story->on_accept(o); });
+    orders->story.on_pickup.connect(*story, [this](OrderPtr o) { story->on_pickup(o); });
+    orders->story.on_deliver.connect(
+        *story, [this](OrderPtr o, DeliveryResult r) { story->on_deliver(o, r); });
+    orders->on_rank_up.connect(*story, [this](int rank) { story->on_rank_up(rank); });
+    story->sound.connect(*this, [](std::string name, float v) { Sfx::get().play(name, v); });
 }
 
 void World::refresh_gps() {
@@ -318,6 +337,7 @@ void World::play_hour_music(int hour) {
 }
 
 void World::on_hour(int hour) {
+    story->on_hour(hour);
     play_hour_music(hour);
     if (hour == 22) toast("Скоро конец смены (23:00). Доставь, что успеешь!", 3.0f);
 }
@@ -422,6 +442,7 @@ void World::next_day() {
     s["snow_today"] = snow;
     if (snow) s["snow_days"] = g.get_int({"snow_days"}) + 1;
     if (!g.can_use(g.get_str({"vehicle"}, "bicycle"))) s["vehicle"] = "bicycle";
+    if (story) story->new_daily();
     g.save_game();
     Sfx::get().stop_loops();
     g.go_play = true;

@@ -41,6 +41,7 @@ class People;
 class Player;
 class RefusalCard;
 class Screens;
+class Story;
 class Traffic;
 class VehicleModel;
 
@@ -61,6 +62,7 @@ class World : public eng::World3D {
     std::unique_ptr<Nav> nav;
     DayNight* daynight = nullptr;
     Orders* orders = nullptr;
+    Story* story = nullptr;
     Player* player = nullptr;
     CourierRig* rig = nullptr;
     People* people = nullptr;
@@ -77,8 +79,8 @@ class World : public eng::World3D {
     bool charging = false;
     std::vector<Interaction> interactables;
     std::optional<Focus> focus;
-    // Set by the story and the events once they exist: offers may come
-    // (the tutorial is over), rival couriers take offers.
+    // Offers may come (the story says when the tutorial is over); rival
+    // couriers take offers (set by the events once they exist).
     bool offers_allowed = true;
     bool rivals_active = false;
     bool warned_rating = false;
@@ -153,6 +155,7 @@ class World : public eng::World3D {
     void tick_towing(double delta);
     void tick_theft();
     void connect_people();
+    void connect_story();
     void tick_charging(double delta);
     void tick_vehicle_state();
     void watch_rating();
