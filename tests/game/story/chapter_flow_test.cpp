@@ -144,3 +144,22 @@ TEST_F(ChapterFlow, TheFirstSnowCallComesOncePerGame) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST_F(ChapterFlow, ThePhonesProfileShowsTheChapterAndTheObjective) {
+    in_chapter(3);
+    Game::get().state["ch3_called"] = true;
+    build_story();
+    world->screens->open_phone("profile");
+    ASSERT_EQ(world->screens->top_name(), "phone");
+    std::vector<std::string> shown;
+    for (eng::Label* l : eng::find_all_of_type<eng::Label>(*world->screens->stack.back().node))
+        shown.push_back(l->text());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Глава 3. Деловой центр"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), story().objective()), shown.end());
+}
+
+}  // namespace
+}  // namespace game::test
