@@ -3,6 +3,7 @@
 #include "game/city/day_night.h"
 #include "game/core/game.h"
 #include "game/courier/courier_rig.h"
+#include "game/story/story.h"
 #include "game/ui/screens.h"
 #include "game/ui/settings_panel.h"
 #include "game/world/world.h"
@@ -12,6 +13,9 @@ namespace game {
 void Screens::open_pause() {
     Modal m = _modal({520.0f, 0.0f}, UiKit::CREAM, 0.55f);
     UiKit::title(m.box, "Пауза", 44, UiKit::INK);
+    if (world && world->story)
+        UiKit::label(m.box, world->story->chapter_title(), 22, UiKit::TURQ_D, true,
+                     eng::HAlign::Center);
     eng::Button* resume = UiKit::button(m.box, "Продолжить", [this] { close_named("pause"); });
     UiKit::button(
         m.box, "Настройки", [this] { open_settings(); }, 260, UiKit::TURQ);

@@ -10,6 +10,7 @@
 #include "game/courier/player.h"
 #include "game/events/events.h"
 #include "game/orders/orders.h"
+#include "game/story/story.h"
 #include "game/ui/phone_map.h"
 #include "game/ui/screens.h"
 #include "game/ui/text_format.h"
@@ -139,7 +140,7 @@ void Screens::_phone_orders(eng::VBoxContainer* list) {
         UiKit::label(list,
                      "Новых заказов пока нет. Они приходят каждые 10–20 секунд — с уведомлением.",
                      20, UiKit::INK, true);
-        if (world && !world->offers_allowed)
+        if (world && world->story && !world->story->offers_allowed() && world->story->step() == 0)
             UiKit::label(list, "Сначала поговори с наставником Михалычем.", 20, UiKit::INK, true);
         return;
     }
@@ -249,6 +250,10 @@ void Screens::_phone_map(eng::VBoxContainer* list) {
 
 void Screens::_phone_profile(eng::VBoxContainer* list) {
     Game& g = Game::get();
+    if (world && world->story) {
+        UiKit::title(list, world->story->chapter_title(), 24, UiKit::TURQ_D);
+        UiKit::label(list, world->story->objective(), 20, UiKit::INK, true);
+    }
     UiKit::label(list,
                  text_format("Рейтинг: %.2f из 5   (ниже 3,0 — предупреждение, ниже 2,5 — "
                              "блокировка)",

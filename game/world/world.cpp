@@ -21,6 +21,7 @@
 #include "game/models/vehicles.h"
 #include "game/orders/orders.h"
 #include "game/people/people.h"
+#include "game/story/story.h"
 #include "game/traffic/traffic.h"
 #include "game/ui/hud.h"
 #include "game/ui/refusal_card.h"
@@ -115,6 +116,9 @@ void World::build() {
                             .started = &started,
                             .battery = &battery});
     connect_events();
+    story = add<Story>();
+    story->setup(*this);
+    connect_story();
 
     // The start, or where the road from the last district comes in.
     const Spot* start = &g.level.population.player;
@@ -178,6 +182,8 @@ void World::build() {
     gps = add<Gps>();
     gps->setup(*nav, *player);
     gps->sources.push_back([this] { return orders->gps_target(); });
+    gps->sources.push_back([this] { return story->mentor_target(); });
+    gps->sources.push_back([this] { return story->guide_target(); });
 
     park_starting_vehicle(start->pos, player->heading);
 
@@ -197,10 +203,13 @@ void World::build() {
     };
     orders->changed.connect(*hud, [h = hud] { h->refresh_orders(); });
     hud->feeds.flat = &events->flat;
+    hud->feeds.objective = [this] { return story->objective(); };
     screens = ui->add<Screens>();
     screens->world = this;
     screens->flat_tyre = [this] { return events->flat; };
     screens->fix_flat = [this] { events->fix_flat(); };
+    screens->objective = [this] { return story->objective(); };
+    screens->restaurant_income = [this] { return story->restaurant_income(); };
 
     eng::Input::get().add_handler(
         0,
@@ -214,6 +223,8 @@ void World::build() {
     Sfx::get().set_loop("city_loop", CITY_LOOP_VOLUME);
     _capture_mouse();
     set_process(true);
+    story->resume_quests();
+    story->start_day();
 }
 
 void World::connect_courier() {
@@ -237,6 +248,16 @@ void World::connect_events() {
     events->refresh_gps.connect(*this, [this] { refresh_gps(); });
     orders->events.on_accept.connect(*events, [this](OrderPtr o) { events->on_accept(o); });
     rivals_active = events->rivals_active();
+}
+
+void World::connect_story() {
+    orders->story.on_accept.connect(*story, [this](OrderPtr o) { story->on_accept(o); });
+    orders->story.on_pickup.connect(*story, [this](OrderPtr o) { story->on_pickup(o); });
+    orders->story.on_deliver.connect(
+        *story, [this](OrderPtr o, DeliveryResult r) { story->on_deliver(o, r); });
+    orders->on_rank_up.connect(*story, [this](int rank) { story->on_rank_up(rank); });
+    story->sound.connect(*this, [](std::string name, float v) { Sfx::get().play(name, v); });
+    story->ending_due.connect(*this, [this] { screens->open_ending(); });
 }
 
 void World::refresh_gps() {
@@ -358,6 +379,7 @@ void World::play_hour_music(int hour) {
 }
 
 void World::on_hour(int hour) {
+    story->on_hour(hour);
     play_hour_music(hour);
     if (hour == 22) toast("Скоро конец смены (23:00). Доставь, что успеешь!", 3.0f);
 }
@@ -466,6 +488,7 @@ void World::next_day() {
     s["snow_today"] = snow;
     if (snow) s["snow_days"] = g.get_int({"snow_days"}) + 1;
     if (!g.can_use(g.get_str({"vehicle"}, "bicycle"))) s["vehicle"] = "bicycle";
+    if (story) story->new_daily();
     g.save_game();
     Sfx::get().stop_loops();
     g.go_play = true;

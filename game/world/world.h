@@ -43,6 +43,7 @@ class People;
 class Player;
 class RefusalCard;
 class Screens;
+class Story;
 class Traffic;
 class VehicleModel;
 
@@ -64,6 +65,7 @@ class World : public eng::World3D {
     DayNight* daynight = nullptr;
     Orders* orders = nullptr;
     Events* events = nullptr;
+    Story* story = nullptr;
     Player* player = nullptr;
     CourierRig* rig = nullptr;
     People* people = nullptr;
@@ -81,8 +83,8 @@ class World : public eng::World3D {
     bool charging = false;
     std::vector<Interaction> interactables;
     std::optional<Focus> focus;
-    // Offers may come (the tutorial is over): set by the story once it
-    // exists. Rival couriers take offers: copied from the events each frame.
+    // Offers may come (the story says when the tutorial is over); rival
+    // couriers take offers (copied from the events each frame).
     bool offers_allowed = true;
     bool rivals_active = false;
     bool warned_rating = false;
@@ -158,6 +160,7 @@ class World : public eng::World3D {
     void tick_theft();
     void connect_people();
     void connect_events();
+    void connect_story();
     void tick_charging(double delta);
     void tick_vehicle_state();
     void watch_rating();

@@ -20,6 +20,7 @@
 #include "game/models/vehicles.h"
 #include "game/orders/orders.h"
 #include "game/people/people.h"
+#include "game/story/story.h"
 #include "game/ui/text_format.h"
 #include "game/world/world.h"
 
@@ -311,6 +312,7 @@ void World::on_bought(const std::string& shop_id) {
     else if (!parked.empty())
         Vehicles::apply_upgrades(*parked.node);
     if (item && item->kind == ShopKind::Helmet) player->apply_look();
+    if (story) story->on_buy(shop_id);
 }
 
 }  // namespace game

@@ -1,0 +1,110 @@
+// The objective line through the tutorial and the chapters, the chapter
+// titles, and the districts a chapter number opens.
+#include "game/story/chapters.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/game.h"
+#include "game/story/tutorial.h"
+
+namespace game::test {
+namespace {
+
+class Chapters : public ::testing::Test {
+  protected:
+    void SetUp() override { Game::get() = Game(); }
+    void TearDown() override { Game::get() = Game(); }
+    Game& g = Game::get();
+};
+
+TEST_F(Chapters, TheObjectiveFollowsTheChapterTheDistrictAndTheState) {
+    struct Case {
+        int chapter;
+        const char* district;
+        std::function<void(Game&)> prepare;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {2, "old_town", [](Game& g) { g.state["money"] = 120.4; },
+         "Глава 2. Накопи на свой самокат: 120 / 300 монет (мастерская)"},
+        {2, "old_town", [](Game& g) { g.state["owned"]["scooter"] = true; },
+         "Глава 2 пройдена! Свободная смена"},
+        {3, "old_town", nullptr,
+         "Глава 3. Мост открыли! Езжай в «Сити» — мост на набережной (GPS)"},
+        {3, "city", [](Game& g) { g.state["progress"]["city"] = 2; },
+         "Глава 3. Доставь заказы в «Сити»: 2 / 5. Без пропуска охрана в башнях задерживает"},
+        {3, "city", [](Game& g) { g.state["pass"] = true; },
+         "Глава 3. Доставь заказы в «Сити»: 0 / 5"},
+        {4, "gastro", nullptr, "Глава 4. Езжай в «Берёзки» — восточный конец проспекта (GPS)"},
+        {4, "berezki", [](Game& g) { g.state["progress"]["night"] = 3.0; },
+         "Глава 4. Ночные заказы в «Берёзках» (после 20:00): 3 / 4"},
+        {5, "city",
+         [](Game& g) {
+             g.state["money"] = 999.5;
+             g.state["rating"] = 4.44;
+         },
+         "Глава 5. Ресторан мечты: накопи 1000 / 1000 монет и рейтинг 4.4 / 4.5 — помещение на "
+         "Часовой площади"},
+        {5, "city", [](Game& g) { g.state["dream"] = "open"; },
+         "Глава 5. Критик ждёт ужин из твоего ресторана — возвращайся в Старый город"},
+        {5, "old_town", [](Game& g) { g.state["dream"] = "open"; },
+         "Глава 5. Ужин для критика: забери заказ в своём ресторане и довези идеально"},
+        {5, "old_town",
+         [](Game& g) {
+             g.state["dream"] = "open";
+             g.state["quests"]["critic"] = "done";
+         },
+         "Свободная игра: твой ресторан работает, город твой!"},
+        {1, "old_town", nullptr, "Свободная игра: твой ресторан работает, город твой!"},
+    };
+    for (const Case& c : cases) {
+        g = Game();
+        g.state["chapter"] = c.chapter;
+        g.state["district"] = c.district;
+        if (c.prepare) c.prepare(g);
+        EXPECT_EQ(chapter_objective(g), c.line) << c.chapter << " in " << c.district;
+    }
+}
+
+TEST_F(Chapters, TheTutorialTellsEachStepAndNamesTheMentor) {
+    EXPECT_EQ(tutorial_objective(0), "Поговори с наставником Михалыч (подойди и нажми E)");
+    EXPECT_EQ(tutorial_objective(1), "Открой приложение «Хоп!» (Tab) и прими первый заказ");
+    EXPECT_EQ(tutorial_objective(2),
+              "Езжай в ресторан по зелёной линии GPS и забери заказ (E у окна выдачи)");
+    EXPECT_EQ(tutorial_objective(3), "Довези заказ: номер дома и подъезд — на табличке у двери");
+    EXPECT_EQ(tutorial_objective(4), "Вернись к Михалыч у кафе курьеров");
+}
+
+TEST_F(Chapters, TitlesComeFromTheEventsFileAndOutOfRangeChaptersTakeTheNearest) {
+    EventsData events;
+    events.chapters[1] = "Самокат мечты";
+    EXPECT_EQ(chapter_title(events, 1), "Глава 1. Первая смена");
+    EXPECT_EQ(chapter_title(events, 2), "Глава 2. Самокат мечты");
+    EXPECT_EQ(chapter_title(events, 7), "Глава 7. Ресторан мечты");
+    EXPECT_EQ(chapter_title(events, 0), "Глава 0. Первая смена");
+}
+
+TEST_F(Chapters, EachChapterOpensItsDistrictsAgainAndNeverClosesOne) {
+    g.state["chapter"] = 3;
+    repair_unlocks(g);
+    EXPECT_TRUE(g.unlocked("city"));
+    EXPECT_FALSE(g.unlocked("berezki"));
+    EXPECT_FALSE(g.unlocked("gastro"));
+    g.state["chapter"] = 4.0;  // as a save may give it back
+    repair_unlocks(g);
+    EXPECT_TRUE(g.unlocked("berezki"));
+    EXPECT_TRUE(g.unlocked("gastro"));
+
+    // An old save without the key; a district opened by a call stays open.
+    g = Game();
+    g.state["chapter"] = 2;
+    g.state.erase("unlocked");
+    repair_unlocks(g);
+    EXPECT_FALSE(g.unlocked("city"));
+    g.state["unlocked"]["gastro"] = true;
+    repair_unlocks(g);
+    EXPECT_TRUE(g.unlocked("gastro"));
+}
+
+}  // namespace
+}  // namespace game::test
