@@ -24,6 +24,7 @@
 #include "game/ui/hud.h"
 #include "game/ui/refusal_card.h"
 #include "game/ui/screens.h"
+#include "game/ui/touch_controls.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/gps.h"
 
@@ -188,6 +189,11 @@ void World::build() {
     orders->changed.connect(*hud, [h = hud] { h->refresh_orders(); });
     screens = ui->add<Screens>();
     screens->world = this;
+
+    if (g.is_touch()) {
+        touch = add<TouchControls>();
+        touch->world = this;
+    }
 
     eng::Input::get().add_handler(
         0,

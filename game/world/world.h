@@ -42,6 +42,7 @@ class People;
 class Player;
 class RefusalCard;
 class Screens;
+class TouchControls;
 class Traffic;
 class VehicleModel;
 
@@ -73,6 +74,9 @@ class World : public eng::World3D {
     eng::UiLayer* ui = nullptr;
     Hud* hud = nullptr;
     Screens* screens = nullptr;
+    // The on-screen stick and buttons, a layer over the screens; only with
+    // touch controls.
+    TouchControls* touch = nullptr;
     // Charge of the current vehicle, 0 ... 100 (the bicycle's stays 100).
     double battery = 100.0;
     ParkedVehicle parked;
