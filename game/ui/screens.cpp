@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "game/core/game.h"
 #include "game/level/node_ref.h"
+#include "game/ui/touch_controls.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -21,6 +22,8 @@ void Screens::push(const std::string& name, std::unique_ptr<eng::Control> root, 
     if (world) world->release_mouse();
     if (pause) set_game_paused(true);
     if (world) world->screens_changed();
+    // No stick or button stays held behind the new screen.
+    if (world && world->touch) world->touch->release_all();
 }
 
 void Screens::close_top() {

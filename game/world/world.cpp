@@ -26,6 +26,7 @@
 #include "game/ui/hud.h"
 #include "game/ui/refusal_card.h"
 #include "game/ui/screens.h"
+#include "game/ui/touch_controls.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/gps.h"
 
@@ -210,6 +211,11 @@ void World::build() {
     screens->fix_flat = [this] { events->fix_flat(); };
     screens->objective = [this] { return story->objective(); };
     screens->restaurant_income = [this] { return story->restaurant_income(); };
+
+    if (g.is_touch()) {
+        touch = add<TouchControls>();
+        touch->world = this;
+    }
 
     eng::Input::get().add_handler(
         0,

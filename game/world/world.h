@@ -44,6 +44,7 @@ class Player;
 class RefusalCard;
 class Screens;
 class Story;
+class TouchControls;
 class Traffic;
 class VehicleModel;
 
@@ -77,6 +78,9 @@ class World : public eng::World3D {
     eng::UiLayer* ui = nullptr;
     Hud* hud = nullptr;
     Screens* screens = nullptr;
+    // The on-screen stick and buttons, a layer over the screens; only with
+    // touch controls.
+    TouchControls* touch = nullptr;
     // Charge of the current vehicle, 0 ... 100 (the bicycle's stays 100).
     double battery = 100.0;
     ParkedVehicle parked;
