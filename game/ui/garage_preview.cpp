@@ -39,6 +39,8 @@ std::optional<eng::Transform3D> placement_in(const eng::Node& node, const eng::N
 
 GaragePreview::GaragePreview(bool low_end) : eng::OffscreenView3D("GaragePreview", SIZE) {
     set_msaa(eng::view_msaa(4, low_end));
+    // The garage's picture hides the street: no need to draw it meanwhile.
+    set_covers_window(true);
     eng::Environment& env = world().environment;
     env.background = eng::Environment::Background::Transparent;
     env.ambient_color = glm::vec3(eng::color_from_hex("#ffe3c2"));

@@ -53,10 +53,12 @@ GarageScreen::GarageScreen(World* w, Screens* s)
     _background();
     _preview();
     _top_bar();
-    left_ = add<eng::Control>("LeftTiles");
+    // Boxes, so that each holder takes its grid's size and the right one
+    // grows leftward from the edge.
+    left_ = add<eng::VBoxContainer>("LeftTiles");
     left_->place(eng::LayoutPreset::TopLeft, {20.0f, GARAGE_TOP});
     left_->set_mouse_filter(eng::MouseFilter::Ignore);
-    right_ = add<eng::Control>("RightTiles");
+    right_ = add<eng::VBoxContainer>("RightTiles");
     right_->place(eng::LayoutPreset::TopRight, {-20.0f, GARAGE_TOP});
     right_->set_grow(eng::Grow::Begin, eng::Grow::End);
     right_->set_mouse_filter(eng::MouseFilter::Ignore);
@@ -147,7 +149,15 @@ void GarageScreen::_panel() {
     eng::HBoxContainer* row = UiKit::hbox(box, 12);
     action_ = UiKit::button(
         row, "", [this] { _act(); }, 340, GREEN);
-    action_->set_icon(picture("tools"));
+    if (auto tools = picture("tools")) {
+        // The picture is drawn larger than a button holds: a fitted child.
+        auto* icon = action_->add<eng::TextureRect>(tools, "Tools");
+        icon->set_ignore_texture_size(true);
+        icon->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
+        icon->set_anchors_preset(eng::LayoutPreset::CenterLeft);
+        icon->set_offsets(12.0f, -20.0f, 52.0f, 20.0f);
+        icon->set_mouse_filter(eng::MouseFilter::Ignore);
+    }
     extras_ = UiKit::hbox(row, 12);
 }
 

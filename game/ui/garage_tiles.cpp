@@ -172,8 +172,8 @@ void GarageScreen::_tile_contents(eng::Button* b, const std::string& id) {
         for (int k = 0; k < item->max; ++k) {
             auto* pip = pips->add<eng::PanelContainer>("Pip");
             pip->add_style_override(
-                "panel", eng::BoxStyle::flat(k < level ? GREEN : PIP_GREY, TEAL_D, 2, 7, 0));
-            pip->set_custom_minimum_size({14.0f, 14.0f});
+                "panel", eng::BoxStyle::flat(k < level ? GREEN : PIP_GREY, TEAL_D, 2, 9, 0));
+            pip->set_custom_minimum_size({18.0f, 18.0f});
             pip->set_mouse_filter(eng::MouseFilter::Ignore);
         }
     }
@@ -188,7 +188,7 @@ void GarageScreen::_look_tile_contents(eng::Button* b, const std::string& id) {
     eng::VBoxContainer* col = tile_column(b);
     std::string text = look_text(id);
     if (!text.empty()) {
-        eng::Label* l = UiKit::label(col, text, 22, UiKit::WHITE, false, eng::HAlign::Center);
+        eng::Label* l = UiKit::label(col, text, 20, UiKit::WHITE, false, eng::HAlign::Center);
         l->set_outline(6.0f, TEAL_D);
         UiKit::set_weight(l, 700);
     }
