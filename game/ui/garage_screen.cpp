@@ -307,7 +307,8 @@ void GarageScreen::_act() {
 
 void GarageScreen::_rent() {
     Game& g = Game::get();
-    if (g.get_num({"money"}) < SCOOTER_RENT) {
+    // A scooter already in hand is never paid for twice.
+    if (g.can_use("scooter") || g.get_num({"money"}) < SCOOTER_RENT) {
         Sfx::get().play("fail");
         return;
     }

@@ -33,6 +33,10 @@ TEST_F(Garage, RentingTheScooterWithTwentyCoins) {
     ASSERT_NE(button("Аренда на день — 18"), nullptr);
     EXPECT_FALSE(extra_enabled("Аренда на день — 18"));
     EXPECT_TRUE(label_shown("2"));
+    // Forced again, the day's rent is not taken twice.
+    g.state["money"] = 40.0;
+    garage()->_rent();
+    EXPECT_DOUBLE_EQ(g.get_num({"money"}), 40.0);
 }
 
 TEST_F(Garage, RentWithoutMoneyChangesNothing) {
