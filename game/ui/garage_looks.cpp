@@ -48,8 +48,7 @@ void GarageScreen::_look_panel() {
         "Пол, причёска, цвет куртки и термосумки, кепка. Шлемы — во вкладке «Экипировка».");
     action_->set_text("Готово");
     action_->set_disabled(false);
-    for (const auto& c : extras_->children())
-        c->queue_free();
+    _drop_children(extras_);
 }
 
 void GarageScreen::_refuse_gold_bag() {

@@ -178,6 +178,14 @@ eng::Button* GarageScreen::_extra(const std::string& text, std::function<void()>
     return UiKit::button(extras_, text, std::move(fn), 300, UiKit::SUN);
 }
 
+void GarageScreen::_drop_children(eng::Node* holder) {
+    // The button being pressed may be among them: they go at the frame's end.
+    for (const auto& c : holder->children()) {
+        if (auto* ctl = dynamic_cast<eng::Control*>(c.get())) ctl->set_visible(false);
+        c->queue_free();
+    }
+}
+
 eng::Button* GarageScreen::tile(const std::string& id) const {
     auto found = eng::find_nodes(*this, [&](const eng::Node& n) {
         return n.name() == id && !n.is_queued_for_deletion() &&
@@ -207,8 +215,7 @@ void GarageScreen::_select(const std::string& id) {
         name = std::string(item->name);
         desc = std::string(item->desc);
     }
-    for (const auto& c : extras_->children())
-        c->queue_free();
+    _drop_children(extras_);
     action_->set_disabled(false);
     if (tab == "vehicle")
         _select_vehicle(id, desc);

@@ -109,6 +109,7 @@ class GarageScreen : public eng::Control {
     void _refuse_gold_bag();
     eng::Button* _extra(const std::string& text, std::function<void()> fn);
     void _reopen(const std::string& tab_id);
+    static void _drop_children(eng::Node* holder);
     std::string _current() const;
 
     // Tile pictures by id, loaded once per run (null: no picture).

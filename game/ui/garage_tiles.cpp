@@ -110,11 +110,7 @@ void GarageScreen::_grids() {
 }
 
 void GarageScreen::_grid(eng::Control* holder, const std::vector<std::string>& ids) {
-    // The tile being pressed may be in the old grid: it goes at the frame's end.
-    for (const auto& c : holder->children()) {
-        if (auto* ctl = dynamic_cast<eng::Control*>(c.get())) ctl->set_visible(false);
-        c->queue_free();
-    }
+    _drop_children(holder);
     auto* grid = holder->add<eng::GridContainer>(2, "Tiles");
     grid->add_constant_override("h_separation", TILE_GAP);
     grid->add_constant_override("v_separation", TILE_GAP);
