@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "engine/render/color.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/control.h"
@@ -99,6 +100,13 @@ class Screens : public eng::Control {
     std::function<bool()> flat_tyre;
     std::function<void()> fix_flat;
 
+    // ---- The garage (does not pause). `tab` "" reopens the tab shown last
+    // in this play scene; every refresh of the garage opens it anew here.
+    void open_garage(const std::string& tab = "");
+    // Sets the look's gender ("m" or "f"), giving the hair a style that
+    // suits it, and saves; nothing when it is the gender already.
+    void _set_gender(eng::Json& look, const std::string& gender);
+
     // ---- The pause menu and what it opens.
     void open_pause();
     void open_controls();
@@ -124,6 +132,7 @@ class Screens : public eng::Control {
     static void buttons_full_width(eng::VBoxContainer* box);
 
     std::string _phone_tab = "orders";
+    std::string _garage_tab = "vehicle";
     NodeRef<eng::ScrollContainer> phone_body;
     bool phone_subscribed_ = false;
 };
