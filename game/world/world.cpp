@@ -158,6 +158,8 @@ void World::build() {
     gps->sources.push_back([this] { return orders->gps_target(); });
 
     park_starting_vehicle(start->pos, player->heading);
+    build_points();
+    apply_dream();
 
     ui = UiKit::layer(this, UI_Z, "UI");
     ui->set_process_mode(eng::ProcessMode::Always);
@@ -334,6 +336,10 @@ bool World::handle_input(const eng::InputEvent& e) {
     }
     if (in.event_is_action(e, "bell")) {
         ring_bell();
+        return true;
+    }
+    if (in.event_is_action(e, "call")) {
+        call_customer();
         return true;
     }
     if (in.event_is_action(e, "cam_reset")) {
