@@ -37,7 +37,9 @@ void World::use_counter(const std::string& rest) {
 }
 
 void World::take_when_ready(std::shared_ptr<Order> order) {
-    if (!order) return;
+    // Given up (or taken) while the courier waited: nothing to hand over.
+    if (!order || (order->state != OrderState::ToRestaurant && order->state != OrderState::Waiting))
+        return;
     rig->animator().play("pickup_bag", true);
     player->busy = PICKUP_BUSY;
     cook_play(order->rest, "hand_over");

@@ -2,6 +2,7 @@
 // reach ends, and what they say and do.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/constants.hpp>
 #include <map>
 
 #include "delivery_scene.h"
@@ -181,6 +182,37 @@ TEST_F(Points, TheCounterDismountsARider) {
     EXPECT_FALSE(world->player->riding());
     EXPECT_FALSE(world->parked.empty());
     EXPECT_EQ(top(), "wait");
+}
+
+TEST_F(Points, GuardsAndCooksGoneMeanwhileAreLeftAlone) {
+    build();
+    glm::vec3 me = world->player->global_position();
+    auto* near = world->add<eng::Node3D>("Guard");
+    near->set_position(me + glm::vec3(6.0f, 0.0f, 0.0f));
+    auto* far = world->add<eng::Node3D>("Guard");
+    far->set_position(me + glm::vec3(0.0f, 0.0f, 13.0f));
+    world->hooks.lobby_guards = [&] { return std::vector<eng::Node3D*>{far, near}; };
+    world->people_guard_look();
+    // The near one turns to face the courier (towards −x); the far one stays.
+    EXPECT_NEAR(near->rotation_euler().y, -glm::half_pi<float>(), 1e-4);
+    EXPECT_NEAR(far->rotation_euler().y, 0.0f, 1e-6);
+    near->queue_free();
+    run(3.1);  // its "idle" would come now
+
+    auto* cook = world->add<eng::Node3D>("Cook");
+    world->hooks.cook_of = [&](const std::string& rest) {
+        return rest == "pizza" ? cook : nullptr;
+    };
+    OrderPtr order = accept("pizza", "naberezhnaya_17");
+    world->take_when_ready(order);
+    EXPECT_EQ(order->state, OrderState::Carrying);
+    cook->queue_free();
+    world->hooks.cook_of = nullptr;
+    run(1.3);  // its "cook_idle" would come now
+    // Taking an order that is no longer waiting does nothing.
+    world->player->busy = 0.0f;
+    world->take_when_ready(order);
+    EXPECT_EQ(world->player->busy, 0.0f);
 }
 
 }  // namespace
