@@ -87,6 +87,8 @@ class Game {
     bool use_item(std::string_view id);
     void earn(double amount);
     void spend(double amount);
+    // A fine: spent like any cost and counted in the `fines` statistic.
+    void fine(double amount);
     void add_rating(double stars);
     // The new rank index when the rank went up, else -1.
     int add_xp(long long amount);

@@ -125,6 +125,11 @@ void Game::spend(double amount) {
     dict("stats")["spent"] = spent + amount;
 }
 
+void Game::fine(double amount) {
+    spend(amount);
+    dict("stats")["fines"] = get_num({"stats", "fines"}) + amount;
+}
+
 void Game::add_rating(double stars) {
     // A running mean while few votes are in (the starting rating counts as
     // five), then a moving average in which each new rating weighs 1/20.

@@ -103,7 +103,10 @@ eng::MeshInstance3D* Chars::blob(eng::Node3D& parent, float radius) {
 }
 
 void Chars::play(const eng::Node& model, std::string_view anim, float blend) {
-    eng::AnimationPlayer* player = anim_player(model);
+    play(anim_player(model), anim, blend);
+}
+
+void Chars::play(eng::AnimationPlayer* player, std::string_view anim, float blend) {
     if (!player || !player->has_animation(anim) || player->current() == anim) return;
     player->play(anim, blend);
 }

@@ -53,6 +53,9 @@ class Chars {
     // Starts `anim` with a cross-fade of `blend` s unless it is playing
     // already; a clip the model lacks is not played.
     static void play(const eng::Node& model, std::string_view anim, float blend = 0.2f);
+    // The same on a player found once (crowds switch clips every frame);
+    // nothing happens without one.
+    static void play(eng::AnimationPlayer* player, std::string_view anim, float blend = 0.2f);
 
     // Shows each node whose name begins with `prefix` exactly when `shown`
     // says so for its name ("ACC_" accessories, "HELD_" held things).

@@ -82,6 +82,12 @@ Screens::Modal Screens::_modal(glm::vec2 min_size, eng::Color bg, float dim) {
     return m;
 }
 
+void Screens::buttons_full_width(eng::VBoxContainer* box) {
+    for (const auto& c : box->children())
+        if (auto* b = dynamic_cast<eng::Button*>(c.get()))
+            b->set_h_size_flags(eng::size_flags::FILL);
+}
+
 std::unique_ptr<eng::Control> Screens::take(Modal& m) {
     std::unique_ptr<eng::Control> root(m.root);
     m.root = nullptr;

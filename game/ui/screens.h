@@ -14,12 +14,22 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/control.h"
 #include "engine/ui/panel_container.h"
+#include "engine/ui/scroll_container.h"
+#include "game/level/node_ref.h"
 #include "game/orders/order.h"
 #include "game/ui/ui_kit.h"
 
 namespace game {
 
 class World;
+struct DeliveryResult;
+
+// The day's figures for the summary: cancellations (pay 0) count in none.
+struct DayTotals {
+    double earned = 0.0, tips = 0.0;
+    int delivered = 0, five_star = 0;
+};
+DayTotals day_totals(const std::vector<DeliveryResult>& log);
 
 class Screens : public eng::Control {
   public:
@@ -62,6 +72,34 @@ class Screens : public eng::Control {
     // button per option; an option first closes every dialog, then runs.
     void open_dialog(const std::string& who, const std::string& text, std::vector<Option> options);
 
+    // ---- The phone app «Хоп!»: offers, the active orders, the map and the
+    // profile. `tab` "" reopens the page shown last (its scroll kept).
+    void open_phone(const std::string& tab = "");
+    const std::string& phone_tab() const { return _phone_tab; }
+    // The customer call of an active order (set by whoever runs the calls).
+    std::function<void()> call_customer;
+
+    // ---- The end of a day: the summary, the block (rating below 2.5), and
+    // the ending once the critic has been served.
+    void open_summary();
+    void open_blocked();
+    void open_ending();
+    // Set by the story: credits and returns the day's income of the
+    // courier's restaurant, and the current objective.
+    std::function<double()> restaurant_income;
+    std::function<std::string()> objective;
+
+    // ---- The kiosk, the café and the bag menu (none pauses).
+    void open_kiosk();
+    void open_cafe();
+    // The bag menu, or a toast when the bag holds nothing useful.
+    void quick_item();
+    // Set by the story (after each purchase) and by the events (the flat
+    // tyre and its mending).
+    std::function<void(const std::string&)> on_buy;
+    std::function<bool()> flat_tyre;
+    std::function<void()> fix_flat;
+
     // ---- The pause menu and what it opens.
     void open_pause();
     void open_controls();
@@ -85,10 +123,27 @@ class Screens : public eng::Control {
     // Runs `fn` every `seconds` (first after one period) while the screen
     // with this root is open; held while the game is paused.
     void _every(eng::Control* root, double seconds, std::function<void()> fn);
+    void _phone_orders(eng::VBoxContainer* list);
+    void _phone_active(eng::VBoxContainer* list);
+    void _phone_map(eng::VBoxContainer* list);
+    void _phone_profile(eng::VBoxContainer* list);
+    void _phone_refresh();
+    void _shop_window(const std::string& title, const std::string& subtitle,
+                      const std::function<void(eng::VBoxContainer*)>& fill,
+                      const std::string& name);
+    void _shop_row(eng::VBoxContainer* list, const std::string& id, std::function<void()> after);
+    void _eat_now();
+    void _call_mechanic();
     void set_game_paused(bool paused);
     // Focuses `c` at the end of the frame, if it still exists then.
     void focus_later(eng::Control* c);
     std::unique_ptr<eng::Control> take(Modal& m);
+    // The column's buttons stretched across it.
+    static void buttons_full_width(eng::VBoxContainer* box);
+
+    std::string _phone_tab = "orders";
+    NodeRef<eng::ScrollContainer> phone_body;
+    bool phone_subscribed_ = false;
 };
 
 }  // namespace game

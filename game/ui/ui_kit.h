@@ -35,6 +35,12 @@ class UiKit {
     static constexpr eng::Color SUN = eng::rgb_hex(0xf6c945);
     static constexpr eng::Color MINT = eng::rgb_hex(0x8fd3b0);
     static constexpr eng::Color WHITE = eng::rgb_hex(0xffffff);
+    // Money, buttons that go ahead (accept, buy, next day), things done, and
+    // the quiet grey of secondary lines.
+    static constexpr eng::Color GOLD = eng::rgb_hex(0xc98a00);
+    static constexpr eng::Color GO = eng::rgb_hex(0x3bd16a);
+    static constexpr eng::Color DONE = eng::rgb_hex(0x17807b);
+    static constexpr eng::Color GREY = eng::rgb_hex(0x8f8a80);
     // The clear colour behind the interface until a 3D view covers it.
     static constexpr eng::Color SKY = eng::rgb_hex(0x7ec3e8);
 

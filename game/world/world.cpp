@@ -19,7 +19,9 @@
 #include "game/models/vehicle_model.h"
 #include "game/models/vehicles.h"
 #include "game/orders/orders.h"
+#include "game/people/people.h"
 #include "game/traffic/traffic.h"
+#include "game/ui/hud.h"
 #include "game/ui/refusal_card.h"
 #include "game/ui/screens.h"
 #include "game/ui/ui_kit.h"
@@ -134,6 +136,16 @@ void World::build() {
                          .parked = &parked_body_,
                          .low_end = g.platform().web || g.platform().mobile});
 
+    people = add<People>();
+    people->setup(g.level, {.level = level,
+                            .nav = nav.get(),
+                            .player = player,
+                            .daynight = daynight,
+                            .started = &started,
+                            .parked = &parked_sight_,
+                            .rivals_active = [this] { return rivals_active; }});
+    connect_people();
+
     traffic = add<Traffic>();
     traffic->setup(g.level.layout.traffic, g.level.population.traffic, level, daynight, started);
     traffic->set_courier(player, [p = player] {
@@ -161,8 +173,21 @@ void World::build() {
     build_points();
     apply_dream();
 
+    // The interface over the 3D view: the HUD shows the relayed messages,
+    // the screen stack draws over it.
     ui = UiKit::layer(this, UI_Z, "UI");
     ui->set_process_mode(eng::ProcessMode::Always);
+    hud = ui->add<Hud>(*this);
+    toasted.connect(*hud, [h = hud](std::string text, float s) { h->toast(text, s); });
+    bannered.connect(*hud,
+                     [h = hud](std::string title, std::string text) { h->banner(title, text); });
+    hud->feeds.orders = [this] {
+        std::vector<HudOrder> cards;
+        for (const OrderPtr& o : orders->active)
+            cards.push_back(hud_order_of(*o));
+        return cards;
+    };
+    orders->changed.connect(*hud, [h = hud] { h->refresh_orders(); });
     screens = ui->add<Screens>();
     screens->world = this;
 
@@ -198,6 +223,18 @@ void World::refresh_gps() {
 const std::vector<glm::vec3>& World::gps_path() const {
     static const std::vector<glm::vec3> none;
     return gps ? gps->path() : none;
+}
+
+void World::connect_people() {
+    people->vehicle_stolen.connect(*this, [this](VehicleModel* model) { vehicle_stolen(model); });
+    people->vehicle_returned.connect(*this, [this](VehicleReturn& r) {
+        vehicle_returned(std::move(r.model), r.kind, r.caught, r.pos);
+    });
+    people->banner.connect(*this,
+                           [this](std::string title, std::string text) { banner(title, text); });
+    people->sound.connect(*this, [](std::string name, float volume, float pitch) {
+        Sfx::get().play(name, volume, pitch);
+    });
 }
 
 // ---- Relays.
@@ -237,6 +274,15 @@ void World::_capture_mouse() {
     eng::Input::get().set_mouse_captured(true);
 }
 
+void World::open_phone() {
+    if (player->phone <= 0.0) {
+        toast("Телефон сел! Павербанк (X) или зарядка в кафе.", 2.0f);
+        return;
+    }
+    Sfx::get().play("phone_open");
+    screens->open_phone();
+}
+
 std::string World::current_vehicle() const {
     if (player && player->riding()) return player->vehicle_kind;
     return parked.empty() ? std::string() : parked.kind;
@@ -274,7 +320,7 @@ void World::watch_rating() {
     }
     if (rating < BLOCK_RATING && !shift_ending) {
         shift_ending = true;
-        shift_ended.emit();
+        screens->open_blocked();
     }
 }
 
@@ -296,7 +342,7 @@ void World::on_shift_over() {
     if (shift_ending) return;
     shift_ending = true;
     cancel_active("смена закончилась");
-    shift_ended.emit();
+    screens->open_summary();
 }
 
 void World::cancel_active(const std::string& reason) {
@@ -318,6 +364,13 @@ bool World::handle_input(const eng::InputEvent& e) {
             screens->open_pause();
         return true;
     }
+    if (in.event_is_action(e, "phone")) {
+        if (ui_phone_open())
+            screens->close_named("phone");
+        else if (ui_free())
+            open_phone();
+        return true;
+    }
     if (!ui_free()) return false;
     if (in.event_is_action(e, "interact")) {
         if (focus && player->busy <= 0.0f && focus->cb) focus->cb();
@@ -336,6 +389,10 @@ bool World::handle_input(const eng::InputEvent& e) {
     }
     if (in.event_is_action(e, "bell")) {
         ring_bell();
+        return true;
+    }
+    if (in.event_is_action(e, "use_item")) {
+        screens->quick_item();
         return true;
     }
     if (in.event_is_action(e, "call")) {

@@ -19,6 +19,7 @@
 #include "engine/core/signal.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world3d.h"
+#include "game/people/people_links.h"
 #include "game/world/interaction.h"
 #include "game/world/parked_vehicle.h"
 #include "game/world/point_hooks.h"
@@ -34,9 +35,11 @@ class CourierRig;
 class DayNight;
 class Fx;
 class Gps;
+class Hud;
 class Level;
 class Nav;
 class Orders;
+class People;
 class Player;
 struct DeliveryResult;
 struct Door;
@@ -65,12 +68,14 @@ class World : public eng::World3D {
     Orders* orders = nullptr;
     Player* player = nullptr;
     CourierRig* rig = nullptr;
+    People* people = nullptr;
     Traffic* traffic = nullptr;
     Fx* fx = nullptr;
     Gps* gps = nullptr;
-    // The interface layer (it runs while the game is paused) and the
-    // screen stack on it.
+    // The interface layer over the 3D view (it runs through the pause): the
+    // HUD, and the screen stack over it.
     eng::UiLayer* ui = nullptr;
+    Hud* hud = nullptr;
     Screens* screens = nullptr;
     // Charge of the current vehicle, 0 ... 100 (the bicycle's stays 100).
     double battery = 100.0;
@@ -101,14 +106,14 @@ class World : public eng::World3D {
     void screens_changed();
     void release_mouse();
     void _capture_mouse();
+    // The phone app, unless the phone's battery is flat.
+    void open_phone();
     // The ridden kind, else the parked kind, else "".
     std::string current_vehicle() const;
 
     // What the interface shows: the HUD connects to these.
     eng::Signal<std::string, float> toasted;
     eng::Signal<std::string, std::string> bannered;
-    // The shift ended (23:00 or the block); the day summary follows.
-    eng::Signal<> shift_ended;
 
     // ---- The GPS: update on the next frame, and the last route.
     void refresh_gps();
@@ -122,8 +127,9 @@ class World : public eng::World3D {
     void toggle_lock();
     void on_fall();
     void drain_battery(float metres);
-    // The thief rides off with the parked model: it is handed over.
-    std::unique_ptr<VehicleModel> vehicle_stolen(VehicleModel* model);
+    // The thief rode off with the parked model (it hangs under the thief
+    // now): the empty body goes.
+    void vehicle_stolen(VehicleModel* model);
     void vehicle_returned(std::unique_ptr<VehicleModel> model, const std::string& kind, bool caught,
                           glm::vec3 pos);
     void swap_vehicle(const std::string& kind);
@@ -151,6 +157,8 @@ class World : public eng::World3D {
 
     // ---- Scene flow.
     void travel_to(const std::string& to);
+    // Every active order given up with `reason`.
+    void cancel_active(const std::string& reason);
     void to_menu();
     void next_day();
 
@@ -165,6 +173,8 @@ class World : public eng::World3D {
     std::optional<Focus> vehicle_focus();
     void tick_parked(double delta);
     void tick_towing(double delta);
+    void tick_theft();
+    void connect_people();
     void tick_charging(double delta);
     void tick_vehicle_state();
     void watch_rating();
@@ -177,8 +187,6 @@ class World : public eng::World3D {
                         glm::vec3 offset);
     std::unique_ptr<VehicleModel> unpark();
     void store_battery();
-    // Every active order given up with `reason`.
-    void cancel_active(const std::string& reason);
     // The interaction points.
     void build_points();
     void add_exit_points();
@@ -192,8 +200,10 @@ class World : public eng::World3D {
     eng::PhysicsWorld physics_;
     bool refused_ = false;
     bool ui_free_ = true;
-    // The parked vehicle's body, for the camera to see past.
+    // The parked vehicle's body, for the camera to see past, and the
+    // vehicle as the thief sees it.
     const eng::PhysicsBody* parked_body_ = nullptr;
+    ParkedSight parked_sight_;
 };
 
 }  // namespace game

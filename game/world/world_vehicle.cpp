@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/physics/collision_shape_3d.h"
 #include "engine/physics/physics_body_3d.h"
 #include "engine/physics/physics_world.h"
@@ -18,6 +19,7 @@
 #include "game/models/vehicle_model.h"
 #include "game/models/vehicles.h"
 #include "game/orders/orders.h"
+#include "game/people/people.h"
 #include "game/ui/text_format.h"
 #include "game/world/world.h"
 
@@ -36,6 +38,10 @@ constexpr float TOW_WATCH = 6.0f;  // the courier this near keeps the tow truck 
 constexpr double TOW_FINE = 15.0;
 constexpr double IMPOUND_FEE = 25.0;
 constexpr double FALL_FOOD_DAMAGE = 18.0;
+constexpr double THEFT_GRACE = 30.0;  // seconds after parking
+constexpr float THEFT_AWAY = 14.0f;   // the courier at least this far away
+// Per frame: an unattended vehicle goes within seconds once the rest holds.
+constexpr double THEFT_CHANCE = 0.0025;
 constexpr float SNOW_DRAIN = 1.25f;
 constexpr float NARROW = 1.0f;  // vehicles narrower than this get the small shadow
 const glm::vec3 RETURNED_AT{2.5f, 0.0f, 1.5f};
@@ -64,6 +70,7 @@ void World::park_vehicle(const std::string& kind, std::unique_ptr<VehicleModel> 
     Vehicles::apply_upgrades(*node);
     parked = {.kind = kind, .node = node, .body = body};
     parked_body_ = &body->body();
+    parked_sight_ = {node, kind, body->global_position(), false};
 }
 
 // Takes the parked model out of its body and removes the body.
@@ -76,6 +83,7 @@ std::unique_ptr<VehicleModel> World::unpark() {
     parked.body->queue_free();
     parked = {};
     parked_body_ = nullptr;
+    parked_sight_ = {};
     return model;
 }
 
@@ -192,7 +200,18 @@ void World::tick_charging(double delta) {
 
 void World::tick_parked(double delta) {
     parked.since += delta;
-    tick_towing(delta);
+    parked_sight_.locked = parked.locked;
+    tick_theft();
+    if (!parked.empty()) tick_towing(delta);
+}
+
+void World::tick_theft() {
+    Game& g = Game::get();
+    if (!people || parked.locked || g.get_int({"chapter"}, 1) < 2 || people->thief) return;
+    if (parked.since < THEFT_GRACE) return;
+    if (ground_distance(parked.body->global_position(), player->global_position()) <= THEFT_AWAY)
+        return;
+    if (eng::global_rng().randf() < THEFT_CHANCE) people->steal(parked.node, parked.kind);
 }
 
 void World::tick_towing(double delta) {
@@ -214,9 +233,7 @@ void World::tick_towing(double delta) {
     if (parked.tow <= TOW_SECONDS) return;
     std::string kind = parked.kind;
     park_at_garage(unpark(), kind, RETURNED_AT);
-    g.spend(TOW_FINE);
-    eng::Json& stats = g.dict("stats");
-    stats["fines"] = num_at(stats, {"fines"}) + TOW_FINE;
+    g.fine(TOW_FINE);
     banner("Эвакуатор!",
            "Транспорт стоял на красной разметке у входа в башню. Штраф 15 монет, забирай у "
            "мастерской.");
@@ -229,12 +246,15 @@ void World::park_at_garage(std::unique_ptr<VehicleModel> model, const std::strin
     park_vehicle(kind, std::move(model), garage + offset, 0.0f);
 }
 
-std::unique_ptr<VehicleModel> World::vehicle_stolen(VehicleModel* model) {
-    if (parked.empty() || parked.node != model) return nullptr;
-    std::unique_ptr<VehicleModel> taken = unpark();
+void World::vehicle_stolen(VehicleModel* model) {
+    if (parked.empty() || parked.node != model) return;
+    physics_.remove(parked.body->body());
+    parked.body->queue_free();
+    parked = {};
+    parked_body_ = nullptr;
+    parked_sight_ = {};
     banner("Угон!", "Вор уезжает на твоём транспорте! Догони его, пока не скрылся!");
     Sfx::get().play("whistle", 0.6);
-    return taken;
 }
 
 void World::vehicle_returned(std::unique_ptr<VehicleModel> model, const std::string& kind,

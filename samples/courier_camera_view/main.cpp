@@ -19,28 +19,21 @@
 #include "game/courier/courier_camera.h"
 #include "game/models/vehicles.h"
 #include "samples/old_town_courier.h"
+#include "samples/view_options.h"
 
 namespace {
 
-struct Options {
-    std::string out = "camera_view";
-    bool offscreen = false;
-    int width = 960, height = 540;
+struct Options : sample::ViewOptions {
+    Options() {
+        out = "camera_view";
+        width = 960;
+        height = 540;
+    }
 };
 
 bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--out")
-            o.out = next();
-        else if (a == "--offscreen")
-            o.offscreen = true;
-        else if (a == "--size")
-            std::sscanf(next(), "%dx%d", &o.width, &o.height);
-        else
-            return false;
-    }
+    for (int i = 1; i < argc; ++i)
+        if (!sample::read_view_option(argc, argv, i, o)) return false;
     return true;
 }
 

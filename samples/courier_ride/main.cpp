@@ -19,24 +19,23 @@
 #include "game/courier/player.h"
 #include "game/models/vehicles.h"
 #include "samples/old_town_courier.h"
+#include "samples/view_options.h"
 
 namespace {
 
-struct Options {
-    std::string kind = "bicycle", out;
-    float hour = 12.0f, seconds = 16.0f;
-    bool rain = false, snow = false, offscreen = false, side = false;
-    int width = 1280, height = 720;
+struct Options : sample::ViewOptions {
+    std::string kind = "bicycle";
+    float seconds = 16.0f;
+    bool rain = false, snow = false, side = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
+        if (sample::read_view_option(argc, argv, i, o)) continue;
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
         if (a == "--kind")
             o.kind = next();
-        else if (a == "--hour")
-            o.hour = std::strtof(next(), nullptr);
         else if (a == "--seconds")
             o.seconds = std::max(1.0f, std::strtof(next(), nullptr));
         else if (a == "--rain")
@@ -45,12 +44,6 @@ bool parse(int argc, char** argv, Options& o) {
             o.snow = true;
         else if (a == "--side")
             o.side = true;
-        else if (a == "--offscreen")
-            o.offscreen = true;
-        else if (a == "--out")
-            o.out = next();
-        else if (a == "--size")
-            std::sscanf(next(), "%dx%d", &o.width, &o.height);
         else
             return false;
     }

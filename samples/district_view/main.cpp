@@ -28,43 +28,36 @@
 #include "game/core/game.h"
 #include "game/core/layout_data.h"
 #include "game/level/level.h"
+#include "samples/view_options.h"
 #include "view_spots.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Options {
-    std::string district, out;
-    float hour = 12.0f;
-    bool snow = false, rain = false, offscreen = false;
-    int quality = 1, width = 1280, height = 720, frames = 60;
+struct Options : sample::ViewOptions {
+    std::string district;
+    bool snow = false, rain = false;
+    int quality = 1, frames = 60;
     // Below 0: the low-end choice, half scale at quality 0 and full above.
     float render_scale = -1.0f;
 };
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
+        if (sample::read_view_option(argc, argv, i, o)) continue;
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--hour")
-            o.hour = std::strtof(next(), nullptr);
-        else if (a == "--snow")
+        if (a == "--snow")
             o.snow = true;
         else if (a == "--rain")
             o.rain = true;
         else if (a == "--quality")
             o.quality = std::clamp(std::atoi(next()), 0, 2);
-        else if (a == "--offscreen")
-            o.offscreen = true;
-        else if (a == "--out")
-            o.out = next();
         else if (a == "--frames")
             o.frames = std::max(1, std::atoi(next()));
         else if (a == "--render-scale")
             o.render_scale = std::clamp(std::strtof(next(), nullptr), 0.25f, 1.0f);
-        else if (a == "--size")
-            std::sscanf(next(), "%dx%d", &o.width, &o.height);
         else if (!a.empty() && a[0] != '-' && o.district.empty())
             o.district = a;
         else

@@ -16,30 +16,20 @@
 #include "game/courier/courier_camera.h"
 #include "game/models/vehicles.h"
 #include "samples/old_town_courier.h"
+#include "samples/view_options.h"
 
 namespace {
 
-struct Options {
-    float hour = 12.0f;
-    bool rain = true, offscreen = false;
-    std::string out;
-    int width = 1280, height = 720;
+struct Options : sample::ViewOptions {
+    bool rain = true;
 };
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
+        if (sample::read_view_option(argc, argv, i, o)) continue;
         std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--hour")
-            o.hour = std::strtof(next(), nullptr);
-        else if (a == "--dry")
+        if (a == "--dry")
             o.rain = false;
-        else if (a == "--offscreen")
-            o.offscreen = true;
-        else if (a == "--out")
-            o.out = next();
-        else if (a == "--size")
-            std::sscanf(next(), "%dx%d", &o.width, &o.height);
         else
             return false;
     }

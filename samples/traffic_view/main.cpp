@@ -26,31 +26,17 @@
 #include "game/level/level.h"
 #include "game/models/chars.h"
 #include "game/traffic/traffic.h"
+#include "samples/view_options.h"
 
 namespace {
 
-struct Options {
-    std::string out = "traffic_view";
-    float hour = 12.0f;
-    bool offscreen = false;
-    int width = 1280, height = 720;
+struct Options : sample::ViewOptions {
+    Options() { out = "traffic_view"; }
 };
 
 bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--hour")
-            o.hour = std::strtof(next(), nullptr);
-        else if (a == "--offscreen")
-            o.offscreen = true;
-        else if (a == "--out")
-            o.out = next();
-        else if (a == "--size")
-            std::sscanf(next(), "%dx%d", &o.width, &o.height);
-        else
-            return false;
-    }
+    for (int i = 1; i < argc; ++i)
+        if (!sample::read_view_option(argc, argv, i, o)) return false;
     return true;
 }
 

@@ -17,19 +17,26 @@ import {
 const TEAL = [34, 184, 176];
 
 // Each page, the desktop program it is built from, and what must be on
-// screen. `query` is the page's command line; `native` the desktop one.
+// screen. `query` is the page's command line; `native` the desktop one
+// (null: a page too lively to hold against a desktop frame).
 const PAGES = [
   {
-    // Straight to play: the loading card, then the district's card, which
-    // holds still (the title menu is animated in real time).
+    // Straight to play: the Old Town from behind the courier with the HUD
+    // over it. The street lives (traffic, people, the clock), so no frame
+    // is held against the desktop's; these points stand still: the house
+    // wall and the sidewalk beside the courier, the wallet and meter cards
+    // and the prompt to get on the bicycle.
     name: "courier",
     program: "game/courier",
     query: "?arg=--play",
-    native: (shot) => ["--offscreen", "--play", "--frames", "60", "--screenshot", shot],
+    native: null,
     settleMs: 1500,
     expect: [
-      { at: [0.5, 0.05], rgb: [99, 153, 184] },
-      { at: [0.3, 0.55], rgb: [251, 243, 226] },
+      { at: [0.1, 0.3], rgb: [126, 167, 159] },
+      { at: [0.3, 0.85], rgb: [222, 209, 184] },
+      { at: [0.115, 0.07], rgb: [251, 243, 226] },
+      { at: [0.05, 0.84], rgb: [251, 243, 226] },
+      { at: [0.6, 0.9], rgb: [34, 184, 176] },
     ],
   },
   {
@@ -88,9 +95,9 @@ for (const spec of PAGES) {
       const got = image.rgb(Math.floor(at[0] * image.width), Math.floor(at[1] * image.height));
       assert.ok(near(got, rgb), `${spec.name} at ${at}: ${got}, expected ${rgb}`);
     }
-    const desktop = nativeScreenshot(spec.program, spec.name, spec.native);
+    const desktop = spec.native === null ? null : nativeScreenshot(spec.program, spec.name, spec.native);
     if (desktop) assert.deepEqual(differences(image, desktop), [], "browser and desktop frames differ");
-    else t.diagnostic(`no desktop build of ${spec.program} to compare with`);
+    else if (spec.native !== null) t.diagnostic(`no desktop build of ${spec.program} to compare with`);
     assert.deepEqual(page.errors(), []);
     await page.close();
   });

@@ -1,18 +1,15 @@
 // The screens as a player sees them: the main scene drawn offscreen at
 // 1280 x 720, checked at chosen pixels. With HOP_SHOT_DIR set, each frame
 // is also written there as a PNG to look at.
-#include "game/ui/screens.h"
-
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "engine/app/app.h"
+#include "game/city/day_night.h"
+#include "game/ui/screens.h"
 #include "game/ui/title_menu.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/world.h"
-#include "tests/game/boot/boot_fixture.h"
+#include "tests/game/boot/offscreen_boot.h"
 
 namespace {
 
@@ -26,43 +23,17 @@ float brightness(eng::Rgba8 a) {
     return (float(a.r) + float(a.g) + float(a.b)) / (3.0f * 255.0f);
 }
 
-class Screens : public boot_test::BootFixture {
+class Screens : public boot_test::OffscreenBoot {
   protected:
-    static void SetUpTestSuite() {
-        app = new eng::App();
-        eng::AppConfig cfg;
-        cfg.mode = eng::AppMode::Offscreen;
-        ok = app->init(cfg);
-    }
-    // The app is never shut down: closing the GL context unloads the
-    // driver, whose own allocations the leak checker would then blame on us.
-
-    void SetUp() override {
-        if (!ok) GTEST_SKIP() << "no offscreen GL here";
-        fixture_data = false;
-        BootFixture::SetUp();
-        ui->set_viewport_size(glm::vec2(app->drawable_size()));
-    }
-
     // Draws the frame as main does and reads it back.
     eng::Image shot(const char* name) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(UiKit::SKY.r, UiKit::SKY.g, UiKit::SKY.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         ui->draw(app->drawable_size());
-        const char* out = std::getenv("HOP_SHOT_DIR");
-        std::filesystem::path file =
-            (out ? std::filesystem::path(out) : dir.root()) / (std::string(name) + ".png");
-        EXPECT_TRUE(app->save_screenshot(file));
-        return eng::Image::load(file).value_or(eng::Image(1280, 720));
+        return save_frame(name);
     }
-
-    static eng::App* app;
-    static bool ok;
 };
-
-eng::App* Screens::app = nullptr;
-bool Screens::ok = false;
 
 TEST_F(Screens, MenuThenLoadingCardThenTheDistrict) {
     boot({});
@@ -130,6 +101,31 @@ TEST_F(Screens, PauseMenuOverThePlayScene) {
     // The cream panel in the middle, the view dimmed around it.
     EXPECT_LT(distance(pause.pixel(460, 260), UiKit::CREAM), 0.1f);
     EXPECT_GT(distance(pause.pixel(40, 40), UiKit::SKY), 0.2f);
+}
+
+TEST_F(Screens, PhoneAtTheRightEdge) {
+    boot({"--play", "--newgame"});
+    frames(3);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_NE(world, nullptr);
+    frames(4 * 60);  // the first offer comes at 3 s
+    world->screens->open_phone("orders");
+    frames(10);
+    eng::Image phone = shot("phone");
+    // The dark frame along the right edge, the view left of it untouched.
+    EXPECT_LT(brightness(phone.pixel(789, 360)), 0.25f);
+    EXPECT_LT(distance(phone.pixel(200, 360), UiKit::SKY), 0.05f);
+}
+
+TEST_F(Screens, DaySummaryAtTheShiftsEnd) {
+    boot({"--play", "--newgame"});
+    frames(3);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_NE(world, nullptr);
+    world->daynight->shift_over.emit();
+    frames(10);
+    eng::Image summary = shot("summary");
+    EXPECT_LT(distance(summary.pixel(640, 360), UiKit::CREAM), 0.1f);
 }
 
 }  // namespace

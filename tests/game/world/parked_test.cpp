@@ -6,6 +6,7 @@
 #include "game/core/game.h"
 #include "game/core/state.h"
 #include "game/orders/orders.h"
+#include "game/people/people.h"
 #include "world_scene.h"
 
 namespace game::test {
@@ -150,6 +151,32 @@ TEST_F(Parked, AFallWhileRidingLeavesTheVehicleWhereTheCourierFellAndKnocksTheFo
     glm::vec3 at = world->parked.body->global_position();
     EXPECT_LT(glm::length(glm::vec2(at.x - here.x, at.z - here.z)), 0.01f);
     EXPECT_LT(order->condition, before);
+}
+
+TEST_F(Parked, AnUnattendedVehicleDrawsAThiefFromChapterTwoUnlessLocked) {
+    struct Case {
+        const char* what;
+        int chapter;
+        bool locked;
+        bool thief;
+    };
+    for (Case c : {Case{"chapter 1", 1, false, false}, Case{"locked", 2, true, false},
+                   Case{"chapter 2, unlocked", 2, false, true}}) {
+        Game::get().state["chapter"] = c.chapter;
+        build();
+        world->parked.locked = c.locked;
+        stand_off(20.0f);
+        run(25.0);
+        EXPECT_FALSE(world->people->thief) << c.what << ": not in the first 30 s";
+        bool came = false;
+        for (int i = 0; i < 20 * 60 && !came; ++i) {
+            stand_off(20.0f);
+            run(TICK);
+            came = world->people->thief.has_value();
+        }
+        EXPECT_EQ(came, c.thief) << c.what;
+        tree.set_scene(nullptr);
+    }
 }
 
 }  // namespace

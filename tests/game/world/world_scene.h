@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "game/core/game.h"
 #include "game/courier/player.h"
+#include "game/ui/screens.h"
 #include "game/world/world.h"
 #include "tests/game/core/temp_dirs.h"
 
@@ -41,7 +42,6 @@ class WorldScene : public ::testing::Test {
         ASSERT_FALSE(world->refused()) << Game::get().level_refusal();
         world->toasted.connect([this](std::string t, float) { toasts.push_back(t); });
         world->bannered.connect([this](std::string t, std::string) { banners.push_back(t); });
-        world->shift_ended.connect([this] { ++shift_ends; });
     }
     void run(double seconds) {
         int n = static_cast<int>(seconds / TICK + 0.5);
@@ -60,6 +60,12 @@ class WorldScene : public ::testing::Test {
         world->player->set_global_position(p);
         world->player->character().set_velocity(glm::vec3(0.0f));
     }
+    // Screens of that name on the stack now.
+    long opened(const std::string& name) const {
+        const auto& stack = world->screens->stack;
+        return std::count_if(stack.begin(), stack.end(),
+                             [&](const auto& e) { return e.name == name; });
+    }
     bool toasted(const std::string& text) const {
         return std::find(toasts.begin(), toasts.end(), text) != toasts.end();
     }
@@ -68,7 +74,6 @@ class WorldScene : public ::testing::Test {
     eng::SceneTree tree;
     World* world = nullptr;
     std::vector<std::string> toasts, banners;
-    int shift_ends = 0;
 };
 
 }  // namespace game::test

@@ -8,6 +8,7 @@
 #include "game/courier/courier_rig.h"
 #include "game/level/level.h"
 #include "game/level/nav.h"
+#include "game/orders/orders.h"
 #include "game/traffic/traffic.h"
 #include "world_scene.h"
 
@@ -101,13 +102,29 @@ TEST_F(WorldTest, LowRatingWarnsOnceThenBlocksOnceAndTheClockAddsNoSecondEnd) {
     Game::get().state["rating"] = 2.9;
     run(0.5);
     EXPECT_EQ(std::count(banners.begin(), banners.end(), "Предупреждение"), 1);
-    EXPECT_EQ(shift_ends, 0);
+    EXPECT_EQ(opened("blocked"), 0);
     Game::get().state["rating"] = 2.4;
     run(0.5);
-    EXPECT_EQ(shift_ends, 1);
+    EXPECT_EQ(opened("blocked"), 1);
+    EXPECT_TRUE(tree.is_paused());
     world->daynight->shift_over.emit();
-    EXPECT_EQ(shift_ends, 1);
+    EXPECT_EQ(opened("summary"), 0) << "the block already leads to the summary";
     EXPECT_EQ(std::count(banners.begin(), banners.end(), "Предупреждение"), 1);
+}
+
+TEST_F(WorldTest, TheShiftsEndCancelsTheActiveOrdersAndOpensTheSummary) {
+    build();
+    std::optional<Order> offer = world->orders->make_offer();
+    ASSERT_TRUE(offer);
+    auto order = std::make_shared<Order>(*offer);
+    world->orders->offers.push_back(order);
+    ASSERT_TRUE(world->orders->accept(order));
+    world->daynight->shift_over.emit();
+    EXPECT_TRUE(world->orders->active.empty());
+    EXPECT_EQ(opened("summary"), 1);
+    EXPECT_TRUE(tree.is_paused());
+    world->daynight->shift_over.emit();
+    EXPECT_EQ(opened("summary"), 1);
 }
 
 TEST_F(WorldTest, ArrivingAtTenPmResumesTheHourAndWarnsOfTheEnd) {

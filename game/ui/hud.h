@@ -1,0 +1,111 @@
+#pragma once
+// Hud: the heads-up display of the play scene. Wallet and rating, day and
+// clock with the weather word, the objective, short messages, a large
+// banner, the interaction prompt, the courier's meters and speed, one card
+// per active order, and the minimap. It covers the screen, lets the
+// pointer through everywhere and keeps running while the game is paused.
+// With touch controls the meters and cards move up under the wallet, so
+// the lower corners stay free for the stick and buttons.
+//
+// It reads the play scene directly; what the play scene does not hold yet
+// (the orders, the story's objective, a flat tyre, the screens) comes
+// through `feeds`, which the play scene fills as those parts arrive.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/box_container.h"
+#include "engine/ui/control.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel_container.h"
+#include "game/ui/hud_order.h"
+
+namespace game {
+
+class HudBanner;
+class HudMeters;
+class Minimap;
+class ToastList;
+class World;
+
+struct HudFeeds {
+    // The active orders, in order (their cards and the objective).
+    std::function<std::vector<HudOrder>()> orders;
+    // The story's objective, shown when the GPS leads to no order.
+    std::function<std::string()> objective;
+    // A tyre is flat.
+    const bool* flat = nullptr;
+    // No screen is open (the play scene's `ui_free` unless replaced).
+    std::function<bool()> ui_free;
+};
+
+class Hud : public eng::Control {
+  public:
+    static constexpr double CARD_EVERY = 0.25;
+    static constexpr double LOW_RATING = 3.0;
+    static constexpr float MARGIN = 20.0f;
+
+    explicit Hud(World& world);
+    ~Hud() override;
+
+    HudFeeds feeds;
+
+    void toast(const std::string& text, float seconds = 2.5f);
+    void banner(const std::string& title, const std::string& text);
+    // The orders changed: compare the cards on the next frame.
+    void refresh_orders() { refresh_pending_ = true; }
+
+    void process(double delta) override;
+
+    // ---- What it shows, for tests and harnesses.
+    bool touch_layout() const { return touch_; }
+    const ToastList* toasts() const { return toasts_; }
+    const HudBanner* banner_panel() const { return banner_; }
+    const HudMeters* meters() const { return meters_; }
+    const Minimap* minimap() const { return minimap_; }
+    const eng::PanelContainer* prompt_panel() const { return prompt_; }
+    const eng::Label* prompt_label() const { return prompt_text_; }
+    const eng::Label* objective_label() const { return objective_; }
+    const eng::Label* clock_label() const { return clock_; }
+    const eng::Label* weather_label() const { return weather_; }
+    const eng::Label* money_label() const { return money_; }
+    const eng::Label* rating_label() const { return rating_; }
+    const eng::VBoxContainer* cards() const { return cards_; }
+    int card_builds() const { return card_builds_; }
+
+  private:
+    void build_wallet(eng::Control* parent);
+    void build_top_centre();
+    void build_bottom();
+    void show_wallet();
+    void show_clock();
+    void show_objective(const std::vector<HudOrder>* orders);
+    void show_meters();
+    void show_prompt();
+    void tick_cards(double delta);
+    void rebuild_cards(const std::vector<HudOrder>& orders);
+    void show_minimap();
+
+    World& world_;
+    bool touch_ = false;
+    eng::Label* money_ = nullptr;
+    eng::Control* stars_ = nullptr;
+    eng::Label* rating_ = nullptr;
+    eng::Label* clock_ = nullptr;
+    eng::Label* weather_ = nullptr;
+    eng::Label* objective_ = nullptr;
+    ToastList* toasts_ = nullptr;
+    HudBanner* banner_ = nullptr;
+    HudMeters* meters_ = nullptr;
+    eng::VBoxContainer* cards_ = nullptr;
+    eng::PanelContainer* prompt_ = nullptr;
+    eng::Label* prompt_text_ = nullptr;
+    Minimap* minimap_ = nullptr;
+    const void* map_seen_ = nullptr;
+    std::string card_signature_;
+    double card_clock_ = 0.0;
+    bool refresh_pending_ = false;
+    int card_builds_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/ui/hud_banner.h"
+
+#include "game/audio/sfx.h"
+#include "game/ui/ui_kit.h"
+
+namespace game {
+
+HudBanner::HudBanner() : eng::PanelContainer("Banner") {
+    set_mouse_filter(eng::MouseFilter::Ignore);
+    add_style_override("panel", UiKit::box(UiKit::SUN, UiKit::INK, 5, 28, 22));
+    eng::VBoxContainer* col = UiKit::vbox(this, 6);
+    col->set_mouse_filter(eng::MouseFilter::Ignore);
+    title_ = UiKit::title(col, "", 36);
+    UiKit::set_weight(title_, 800);
+    text_ = UiKit::label(col, "", 24, UiKit::INK, true, eng::HAlign::Center);
+    text_->set_custom_minimum_size({TEXT_WIDTH, 0.0f});
+    set_visible(false);
+}
+
+void HudBanner::show(const std::string& title, const std::string& text) {
+    title_->set_text(title);
+    text_->set_text(text);
+    left_ = SHOWN;
+    set_visible(true);
+    Sfx::get().play("notify", NOTIFY_VOLUME);
+}
+
+void HudBanner::tick(double delta) {
+    if (left_ <= 0.0) return;
+    left_ -= delta;
+    if (left_ <= 0.0) {
+        left_ = 0.0;
+        set_visible(false);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/ui/hud_meters.h"
+
+#include "game/ui/hud_style.h"
+#include "game/ui/ui_kit.h"
+
+namespace game {
+
+namespace {
+constexpr float METER_LABEL_W = 104.0f;
+constexpr float METER_BAR_W = 170.0f;
+constexpr float METER_BAR_H = 16.0f;
+constexpr float METER_TEXT = 20.0f;
+}  // namespace
+
+HudMeters::HudMeters() : eng::PanelContainer("Meters") {
+    set_mouse_filter(eng::MouseFilter::Ignore);
+    add_style_override("panel", hud_style::card());
+    eng::VBoxContainer* col = UiKit::vbox(this, 6);
+    col->set_mouse_filter(eng::MouseFilter::Ignore);
+    auto row = [col](const char* name, eng::Color c) {
+        return hud_style::bar_row(col, name, 1.0, c, METER_LABEL_W, METER_BAR_W, METER_BAR_H,
+                                  METER_TEXT);
+    };
+    hud_style::BarRow battery = row("Заряд", hud_style::BATTERY);
+    battery_row_ = battery.row;
+    battery_ = battery.bar;
+    stamina_ = row("Силы", hud_style::STAMINA).bar;
+    fullness_ = row("Сытость", hud_style::FULLNESS).bar;
+    phone_ = row("Телефон", hud_style::PHONE).bar;
+    speed_ = UiKit::label(col, "0 км/ч", 24);
+    UiKit::set_weight(speed_, 700);
+}
+
+void HudMeters::show(const Values& v) {
+    battery_row_->set_visible(v.battery.has_value());
+    if (v.battery) battery_->set_value(*v.battery / 100.0);
+    stamina_->set_value(v.stamina / 100.0);
+    fullness_->set_value(1.0 - v.hunger / 100.0);
+    phone_->set_value(v.phone / 100.0);
+    speed_->set_text(v.speed_line);
+}
+
+bool HudMeters::battery_shown() const {
+    return battery_row_->is_visible();
+}
+
+}  // namespace game

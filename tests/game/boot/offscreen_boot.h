@@ -1,0 +1,48 @@
+#pragma once
+// A run of the game drawn offscreen at 1280 x 720 with the built assets,
+// for tests that check what the player sees at chosen pixels. With
+// HOP_SHOT_DIR set, each saved frame is also left there to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/app/app.h"
+#include "engine/gfx/image.h"
+#include "tests/game/boot/boot_fixture.h"
+
+namespace boot_test {
+
+class OffscreenBoot : public BootFixture {
+  protected:
+    static void SetUpTestSuite() {
+        app = new eng::App();
+        eng::AppConfig cfg;
+        cfg.mode = eng::AppMode::Offscreen;
+        ok = app->init(cfg);
+    }
+    // The app is never shut down: closing the GL context unloads the
+    // driver, whose own allocations the leak checker would then blame on us.
+
+    void SetUp() override {
+        if (!ok) GTEST_SKIP() << "no offscreen GL here";
+        fixture_data = false;
+        BootFixture::SetUp();
+        ui->set_viewport_size(glm::vec2(app->drawable_size()));
+    }
+
+    // Saves what is drawn now as <name>.png and reads it back.
+    eng::Image save_frame(const char* name) {
+        const char* out = std::getenv("HOP_SHOT_DIR");
+        std::filesystem::path file =
+            (out ? std::filesystem::path(out) : dir.root()) / (std::string(name) + ".png");
+        EXPECT_TRUE(app->save_screenshot(file));
+        return eng::Image::load(file).value_or(eng::Image(1280, 720));
+    }
+
+    static inline eng::App* app = nullptr;
+    static inline bool ok = false;
+};
+
+}  // namespace boot_test
