@@ -190,6 +190,7 @@ void World::build() {
     orders->changed.connect(*hud, [h = hud] { h->refresh_orders(); });
     screens = ui->add<Screens>();
     screens->world = this;
+    screens->call_customer = [this] { call_customer(); };
 
     eng::Input::get().add_handler(
         0,

@@ -189,6 +189,7 @@ class World : public eng::World3D {
     void store_battery();
     // The interaction points.
     void build_points();
+    void link_point_hooks();
     void add_exit_points();
     void add_shop_points();
     void use_counter(const std::string& rest);

@@ -20,6 +20,7 @@
 #include "game/level/node_ref.h"
 #include "game/models/chars.h"
 #include "game/orders/orders.h"
+#include "game/people/people.h"
 #include "game/ui/screens.h"
 #include "game/ui/text_format.h"
 #include "game/world/world.h"
@@ -62,6 +63,7 @@ void show_named(const eng::Node& root, std::string_view name, bool shown) {
 }  // namespace
 
 void World::build_points() {
+    link_point_hooks();
     interactables.clear();
     const Game& g = Game::get();
     for (const Restaurant& rest : orders->data.restaurants) {
@@ -119,6 +121,21 @@ void World::build_points() {
     }
 }
 
+void World::link_point_hooks() {
+    if (people) {
+        hooks.cook_of = [this](const std::string& rest) { return people->cook_for(rest); };
+        hooks.lobby_guards = [this] {
+            std::vector<eng::Node3D*> nodes;
+            for (const People::Guard& g : people->guards)
+                nodes.push_back(g.node);
+            return nodes;
+        };
+    }
+    // The screen stack comes after the points; it is reached at the moment of use.
+    hooks.shops["kiosk"] = [this] { screens->open_kiosk(); };
+    hooks.shops["cafe"] = [this] { screens->open_cafe(); };
+}
+
 void World::add_exit_points() {
     for (const Exit& exit : Game::get().level.layout.district.exits) {
         glm::vec2 size = exit.rect.max - exit.rect.min;
@@ -151,13 +168,15 @@ void World::add_shop_points() {
         {"cafe", "MARK_shop_cafe", SHOP_R, "Кафе курьеров: кофе, зарядка телефона"},
     };
     for (const ShopPoint& shop : SHOPS) {
-        interactables.push_back({Game::get().level.layout.marker_pos(shop.marker), shop.r, shop.id,
-                                 [this, prompt = shop.prompt] {
-                                     return hooks.open_shop ? std::string(prompt) : std::string();
-                                 },
-                                 [this, id = std::string(shop.id)] {
-                                     if (hooks.open_shop) hooks.open_shop(id);
-                                 }});
+        interactables.push_back(
+            {Game::get().level.layout.marker_pos(shop.marker), shop.r, shop.id,
+             [this, id = std::string(shop.id), prompt = shop.prompt] {
+                 return hooks.shops.count(id) ? std::string(prompt) : std::string();
+             },
+             [this, id = std::string(shop.id)] {
+                 if (auto it = hooks.shops.find(id); it != hooks.shops.end() && it->second)
+                     it->second();
+             }});
     }
 }
 

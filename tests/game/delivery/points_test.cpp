@@ -6,9 +6,12 @@
 #include <map>
 
 #include "delivery_scene.h"
+#include "engine/model/animation_player.h"
 #include "game/core/game.h"
 #include "game/courier/player.h"
+#include "game/models/chars.h"
 #include "game/orders/orders.h"
+#include "game/people/people.h"
 
 namespace game::test {
 namespace {
@@ -99,16 +102,21 @@ TEST_F(Points, PromptsFollowWhatCanBeDoneThere) {
     EXPECT_TRUE(toasted("Дорога закрыта на ремонт. Михалыч позвонит, когда откроют."));
     EXPECT_TRUE(world->screens->free());
 
-    // Points whose owners come later stay silent until they are hooked up.
+    // The kiosk and the cafe open their screens; the garage and the mentor
+    // stay silent until their owners hook them up.
+    EXPECT_EQ(first_of(*world, "kiosk")->label(), "Ларёк: перекус, энергетик, павербанк");
+    first_of(*world, "cafe")->cb();
+    EXPECT_EQ(top(), "cafe");
+    world->screens->close_all();
     EXPECT_EQ(first_of(*world, "garage")->label(), "");
     EXPECT_EQ(first_of(*world, "mentor")->label(), "");
-    std::string opened;
-    world->hooks.open_shop = [&](const std::string& shop) { opened = shop; };
+    bool opened = false;
+    world->hooks.shops["garage"] = [&] { opened = true; };
     world->hooks.talk_mentor = [] {};
-    EXPECT_EQ(first_of(*world, "kiosk")->label(), "Ларёк: перекус, энергетик, павербанк");
+    EXPECT_EQ(first_of(*world, "garage")->label(), "Мастерская: транспорт, улучшения, внешность");
     EXPECT_EQ(first_of(*world, "mentor")->label(), "Поговорить с Михалычем");
-    first_of(*world, "cafe")->cb();
-    EXPECT_EQ(opened, "cafe");
+    first_of(*world, "garage")->cb();
+    EXPECT_TRUE(opened);
 
     // A bench is for a courier on foot.
     const Interaction* bench = first_of(*world, "bench");
@@ -213,6 +221,25 @@ TEST_F(Points, GuardsAndCooksGoneMeanwhileAreLeftAlone) {
     world->player->busy = 0.0f;
     world->take_when_ready(order);
     EXPECT_EQ(world->player->busy, 0.0f);
+}
+
+TEST_F(Points, TheKitchensCookHandsTheFoodOverAndTheCallReachesThePhone) {
+    build();
+    eng::Node3D* cook = world->people->cook_for("pizza");
+    ASSERT_NE(cook, nullptr);
+    eng::AnimationPlayer* clips = Chars::anim_player(*cook);
+    ASSERT_NE(clips, nullptr);
+    OrderPtr order = accept("pizza", "naberezhnaya_17");
+    order->cook_left = 0.0;
+    for (const Interaction& p : world->interactables)
+        if (p.kind == "counter" && !p.label().empty()) p.cb();
+    EXPECT_EQ(clips->assigned(), "hand_over");
+    run(1.3);
+    EXPECT_EQ(clips->assigned(), "cook_idle");
+    // The phone's call button phones the customer of the carried order.
+    ASSERT_TRUE(world->screens->call_customer);
+    world->screens->call_customer();
+    EXPECT_TRUE(order->flags.called);
 }
 
 }  // namespace
