@@ -14,6 +14,7 @@
 #include "game/ui/phone_map.h"
 #include "game/ui/screens.h"
 #include "game/ui/text_format.h"
+#include "game/ui/trait_note.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -30,13 +31,6 @@ struct Page {
 };
 constexpr Page PAGES[] = {
     {"orders", "Заказы"}, {"active", "Мои"}, {"map", "Карта"}, {"profile", "Профиль"}};
-
-std::string trait_note(const std::string& trait) {
-    if (trait == "capricious") return "привередливый клиент!";
-    if (trait == "no_call") return "просит НЕ звонить";
-    if (trait == "leave_at_door") return "просит оставить у двери";
-    return "";
-}
 
 std::string clock(double seconds) {
     int s = static_cast<int>(std::abs(seconds));

@@ -51,11 +51,12 @@ void Screens::close_named(const std::string& name) {
         stack[i].node->queue_free();
         stack.erase(stack.begin() + static_cast<long>(i));
     }
+    // The pause lasts while any pausing screen is left, and only then: the
+    // pause menu closed over a delivery screen lets the game run again.
+    set_game_paused(
+        std::any_of(stack.begin(), stack.end(), [](const Entry& s) { return s.pause; }));
     if (world) world->screens_changed();
-    if (stack.empty()) {
-        set_game_paused(false);
-        if (world) world->_capture_mouse();
-    }
+    if (stack.empty() && world) world->_capture_mouse();
 }
 
 void Screens::set_game_paused(bool paused) {

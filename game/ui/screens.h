@@ -17,6 +17,7 @@
 #include "engine/ui/panel_container.h"
 #include "engine/ui/scroll_container.h"
 #include "game/level/node_ref.h"
+#include "game/orders/order.h"
 #include "game/ui/ui_kit.h"
 
 namespace game {
@@ -112,7 +113,24 @@ class Screens : public eng::Control {
     void open_controls();
     void open_settings();
 
+    // ---- The way from the counter to the customer (delivery_screens_*.cpp).
+    // None of them pauses: the clock, the food and the city keep running.
+    void open_wait(OrderPtr order);
+    void open_door(OrderPtr order, const Door& door);
+    void _tower_entry(OrderPtr order, const Door& door);
+    void _go_up(OrderPtr order, const Door& door);
+    void open_lift(OrderPtr order);
+    void open_stairs(OrderPtr order);
+    void _customer(OrderPtr order);
+    void _deliver(OrderPtr order, const std::string& reply);
+
   private:
+    // The screen with this root is still on the stack (a closed one lingers
+    // until the end of the frame).
+    bool _is_open(const eng::Control* root) const;
+    // Runs `fn` every `seconds` (first after one period) while the screen
+    // with this root is open; held while the game is paused.
+    void _every(eng::Control* root, double seconds, std::function<void()> fn);
     void _phone_orders(eng::VBoxContainer* list);
     void _phone_active(eng::VBoxContainer* list);
     void _phone_map(eng::VBoxContainer* list);

@@ -42,6 +42,7 @@ constexpr double WARN_RATING = 3.0;
 constexpr std::string_view MENTOR = "Михалыч";
 constexpr double BLOCK_RATING = 2.5;
 constexpr int UI_Z = 10;
+constexpr uint64_t WORLD_SEED = 4242;
 
 // Harnesses run unattended: the mouse is never captured for them.
 bool harness_running(const Game& g) {
@@ -81,6 +82,7 @@ void World::build() {
         state.erase("battery");
     }
     battery = g.charge_of(g.get_str({"vehicle"}, "bicycle"));
+    rng.set_seed(WORLD_SEED + static_cast<uint64_t>(g.get_int({"day"}, 1)));
 
     level = add<Level>();
     level->build(g.layout);
@@ -187,6 +189,8 @@ void World::build() {
     gps->sources.push_back([this] { return story->guide_target(); });
 
     park_starting_vehicle(start->pos, player->heading);
+    build_points();
+    apply_dream();
 
     // The interface over the 3D view: the HUD shows the relayed messages,
     // the screen stack draws over it.
@@ -211,6 +215,7 @@ void World::build() {
     screens->fix_flat = [this] { events->fix_flat(); };
     screens->objective = [this] { return story->objective(); };
     screens->restaurant_income = [this] { return story->restaurant_income(); };
+    screens->call_customer = [this] { call_customer(); };
 
     if (g.is_touch()) {
         touch = add<TouchControls>();
@@ -264,6 +269,7 @@ void World::connect_story() {
     orders->on_rank_up.connect(*story, [this](int rank) { story->on_rank_up(rank); });
     story->sound.connect(*this, [](std::string name, float v) { Sfx::get().play(name, v); });
     story->ending_due.connect(*this, [this] { screens->open_ending(); });
+    story->dream_opened.connect(*this, [this] { apply_dream(); });
 }
 
 void World::refresh_gps() {
@@ -447,6 +453,10 @@ bool World::handle_input(const eng::InputEvent& e) {
         screens->quick_item();
         return true;
     }
+    if (in.event_is_action(e, "call")) {
+        call_customer();
+        return true;
+    }
     if (in.event_is_action(e, "cam_reset")) {
         rig->camera().reset_camera();
         return true;
@@ -490,7 +500,7 @@ void World::next_day() {
     s.erase("hour_resume");
     s["rented_today"] = false;
     double chance = day < 3 ? 0.0 : g.get_int({"chapter"}) < 4 ? 0.3 : 0.4;
-    bool snow = eng::global_rng().randf() < chance;
+    bool snow = rng.randf() < chance;
     s["snow_today"] = snow;
     if (snow) s["snow_days"] = g.get_int({"snow_days"}) + 1;
     if (!g.can_use(g.get_str({"vehicle"}, "bicycle"))) s["vehicle"] = "bicycle";

@@ -16,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/core/signal.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world3d.h"
 #include "game/people/people_links.h"
 #include "game/world/interaction.h"
 #include "game/world/parked_vehicle.h"
+#include "game/world/point_hooks.h"
 
 namespace eng {
 struct InputEvent;
@@ -41,6 +43,9 @@ class Nav;
 class Orders;
 class People;
 class Player;
+struct DeliveryResult;
+struct Door;
+struct Order;
 class RefusalCard;
 class Screens;
 class Story;
@@ -91,6 +96,9 @@ class World : public eng::World3D {
     // couriers take offers (copied from the events each frame).
     bool offers_allowed = true;
     bool rivals_active = false;
+    // The scene's own draws (the thief's chance, the next day's snow), seeded
+    // from the day so a day plays the same way again.
+    eng::Rng rng;
     bool warned_rating = false;
     bool shift_ending = false;
 
@@ -143,6 +151,22 @@ class World : public eng::World3D {
     bool vehicle_at_charger() const;
     void start_charging();
 
+    // ---- Counters, doors and customers (world_points.cpp, world_counter.cpp,
+    // world_door.cpp).
+    PointHooks hooks;
+    // Takes the food of a restaurant's order from the counter.
+    void take_when_ready(std::shared_ptr<Order> order);
+    // Phones the customer of the order the GPS leads to.
+    void call_customer();
+    // The customer steps out of the door for a few seconds after a delivery.
+    void spawn_customer(std::shared_ptr<Order> order, const DeliveryResult& result);
+    // The nearest lobby guard turns to the courier and talks.
+    void people_guard_look();
+    // The own restaurant's building shows whether it is open.
+    void apply_dream();
+    // The carried order a door takes, or null.
+    std::shared_ptr<Order> door_order(const std::string& door_id) const;
+
     // ---- Scene flow.
     void travel_to(const std::string& to);
     // Every active order given up with `reason`.
@@ -177,6 +201,16 @@ class World : public eng::World3D {
                         glm::vec3 offset);
     std::unique_ptr<VehicleModel> unpark();
     void store_battery();
+    // The interaction points.
+    void build_points();
+    void link_point_hooks();
+    void add_exit_points();
+    void add_shop_points();
+    void use_counter(const std::string& rest);
+    void use_door(const std::string& door_id);
+    void use_exit(const std::string& to);
+    void sit_on_bench(glm::vec3 at, float yaw);
+    void cook_play(const std::string& rest, const std::string& anim);
 
     eng::PhysicsWorld physics_;
     bool refused_ = false;

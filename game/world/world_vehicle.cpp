@@ -212,7 +212,7 @@ void World::tick_theft() {
     if (parked.since < THEFT_GRACE) return;
     if (ground_distance(parked.body->global_position(), player->global_position()) <= THEFT_AWAY)
         return;
-    if (eng::global_rng().randf() < THEFT_CHANCE) people->steal(parked.node, parked.kind);
+    if (rng.randf() < THEFT_CHANCE) people->steal(parked.node, parked.kind);
 }
 
 void World::tick_towing(double delta) {

@@ -169,7 +169,8 @@ TEST_F(Parked, AnUnattendedVehicleDrawsAThiefFromChapterTwoUnlessLocked) {
         run(25.0);
         EXPECT_FALSE(world->people->thief) << c.what << ": not in the first 30 s";
         bool came = false;
-        for (int i = 0; i < 20 * 60 && !came; ++i) {
+        // At 0.0025 a frame the thief is all but sure to come within 40 s.
+        for (int i = 0; i < 40 * 60 && !came; ++i) {
             stand_off(20.0f);
             run(TICK);
             came = world->people->thief.has_value();

@@ -39,6 +39,17 @@ TEST_F(ScreenStack, PausingScreensHoldThePauseUntilTheLastOneCloses) {
     EXPECT_TRUE(s.stack.empty());
 }
 
+TEST_F(ScreenStack, ThePauseMenuClosedByNameOverADialogLetsTheGameRun) {
+    build();
+    Screens& s = *world->screens;
+    s.open_dialog("Клиент", "Привет!", {{"Пока", nullptr}});
+    s.open_pause();
+    ASSERT_TRUE(tree.is_paused());
+    s.close_named("pause");  // "Продолжить"
+    EXPECT_FALSE(tree.is_paused());
+    EXPECT_EQ(s.top_name(), "dialog");
+}
+
 TEST_F(ScreenStack, AnOptionClosesEveryDialogBeforeItsActionRuns) {
     build();
     Screens& s = *world->screens;
