@@ -304,7 +304,6 @@ void GarageScreen::_act() {
         _reopen(tab);
     } else if (g.buy(id)) {
         Sfx::get().play("coin");
-        if (screens->on_buy) screens->on_buy(id);
         if (world) world->on_bought(id);
         _reopen(tab);
     } else {

@@ -95,9 +95,7 @@ class Screens : public eng::Control {
     void open_cafe();
     // The bag menu, or a toast when the bag holds nothing useful.
     void quick_item();
-    // Set by the story (after each purchase) and by the events (the flat
-    // tyre and its mending).
-    std::function<void(const std::string&)> on_buy;
+    // Set by the events: the flat tyre and its mending.
     std::function<bool()> flat_tyre;
     std::function<void()> fix_flat;
 

@@ -74,7 +74,6 @@ void Screens::_shop_row(eng::VBoxContainer* list, const std::string& id,
                 return;
             }
             Sfx::get().play("coin");
-            if (on_buy) on_buy(id);
             if (world) world->on_bought(id);
             if (after) after();
         },

@@ -74,11 +74,8 @@ TEST_F(Garage, BuyingAVehicleThenTakingItOut) {
     build();
     Game& g = Game::get();
     g.state["money"] = 400.0;
-    std::vector<std::string> told;
-    world->screens->on_buy = [&told](const std::string& id) { told.push_back(id); };
     open("vehicle", "scooter");
     garage()->action()->pressed.emit();
-    EXPECT_EQ(told, std::vector<std::string>{"scooter"});
     EXPECT_TRUE(g.get_bool({"owned", "scooter"}));
     EXPECT_DOUBLE_EQ(g.get_num({"money"}), 100.0);
     EXPECT_TRUE(toasted("Электросамокат теперь твой! Возьми его во вкладке «Транспорт»."));
