@@ -179,6 +179,12 @@ void Traffic::drive_cars(float delta) {
     std::vector<GroundRect> stops;
     for (const CrossingLight& c : crossings_)
         if (c.state(t_) != LightState::Green) stops.push_back(c.stop_rect());
+    if (closure_) {
+        GroundRect r = *closure_;
+        r.min -= glm::vec2(CrossingLight::STOP_MARGIN);
+        r.max += glm::vec2(CrossingLight::STOP_MARGIN);
+        stops.push_back(r);
+    }
     const std::optional<glm::vec2> courier = courier_.ground_pos();
     for (TrafficCar* car : cars_) {
         const Lane& lane = lanes_[car->motion.lane];

@@ -70,6 +70,9 @@ class Traffic : public eng::Node3D {
     // The courier rides (at 2 m/s or more) through a crossing whose light
     // is green for the cars: red for the courier.
     bool player_runs_red() const;
+    // Road works: cars stop short of the closed stretch, as at a red light,
+    // until it opens again (none). The tram keeps its timetable.
+    void set_closure(const std::optional<GroundRect>& closed) { closure_ = closed; }
 
     eng::Signal<const Knockdown&> knocked_down;
     // A sound to play: name and volume.
@@ -114,6 +117,7 @@ class Traffic : public eng::Node3D {
     std::unique_ptr<TramLine> tram_;
     CourierLink courier_;
     eng::Rng rng_;
+    std::optional<GroundRect> closure_;
     double t_ = 0.0;
     double since_upkeep_ = 0.0;
 };

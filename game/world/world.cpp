@@ -349,6 +349,7 @@ std::string World::current_vehicle() const {
 void World::process(double delta) {
     if (!started || (tree() && tree()->is_paused())) return;
     rivals_active = events->rivals_active();
+    traffic->set_closure(events->roadblock_rect());
     update_focus();
     if (!parked.empty()) tick_parked(delta);
     tick_charging(delta);

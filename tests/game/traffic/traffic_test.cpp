@@ -127,6 +127,18 @@ TEST_F(TrafficScene, ACarWaitsAtARedCrossingAndGoesOnGreen) {
     EXPECT_GT(car().motion.s, 160.0f);
 }
 
+TEST_F(TrafficScene, CarsStopShortOfRoadWorksAndGoOnOnceTheyOpen) {
+    make(lanes({straight(0, 400)}), one_sedan({{0, 1}}));
+    traffic->set_closure(GroundRect::from_xz(100, -3, 110, 3));
+    run(30.0);
+    EXPECT_EQ(car().motion.v, 0.0f);
+    EXPECT_LT(car().motion.s, 99.0f);
+    EXPECT_GT(car().motion.s, 90.0f);
+    traffic->set_closure(std::nullopt);
+    run(5.0);
+    EXPECT_GT(car().motion.s, 110.0f);
+}
+
 TEST_F(TrafficScene, ACarBrakesAndHonksForTheCourierAndHitsItWhenFast) {
     make(lanes({straight(0, 400)}), one_sedan({{0, 1}}));
     put_courier(40.0f, 0.5f);
