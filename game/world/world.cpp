@@ -29,6 +29,7 @@
 #include "game/ui/touch_controls.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/gps.h"
+#include "game/world/soak_harness.h"
 
 namespace game {
 
@@ -236,6 +237,7 @@ void World::build() {
     set_process(true);
     story->resume_quests();
     story->start_day();
+    if (g.flag("soak")) add<SoakHarness>(*this);
 }
 
 void World::connect_courier() {
