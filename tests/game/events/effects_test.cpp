@@ -48,7 +48,7 @@ TEST_F(EffectsTest, APunctureHissesUntilTheTyreIsMended) {
 TEST_F(EffectsTest, RainFallsForItsTimeAndIsNotDrawnAgainWhileItLasts) {
     make({event_def("rain", {1.0}, 30.0)});
     run_to_draw();
-    EXPECT_FLOAT_EQ(clock->rain_target, 1.0f);
+    EXPECT_FLOAT_EQ(day->rain_target, 1.0f);
     ASSERT_TRUE(events->active_ev.contains("rain"));
     EXPECT_NEAR(events->active_ev["rain"], 30.0, 0.05);
     for (int i = 0; i < 60; ++i) {  // every frame a draw, none of them rain
@@ -58,10 +58,10 @@ TEST_F(EffectsTest, RainFallsForItsTimeAndIsNotDrawnAgainWhileItLasts) {
     EXPECT_EQ(banners.size(), 1u);
 
     run(28.0);
-    EXPECT_FLOAT_EQ(clock->rain_target, 1.0f);
+    EXPECT_FLOAT_EQ(day->rain_target, 1.0f);
     EXPECT_TRUE(toasts.empty());
     run(1.0);
-    EXPECT_FLOAT_EQ(clock->rain_target, 0.0f);
+    EXPECT_FLOAT_EQ(day->rain_target, 0.0f);
     EXPECT_FALSE(events->active_ev.contains("rain"));
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].text, "Дождь закончился. Лужи скоро высохнут.");

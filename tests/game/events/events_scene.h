@@ -19,6 +19,7 @@
 #include "game/events/events.h"
 #include "game/level/level.h"
 #include "game/level/nav.h"
+#include "tests/game/support/courier_stage.h"
 
 namespace game::test {
 
@@ -40,7 +41,7 @@ inline Door door_on_ground(std::string id, float x, float z) {
     return d;
 }
 
-class EventsScene : public ::testing::Test {
+class EventsScene : public CourierStage {
   public:
     // 30 × 10 cells: x from -30 to 30, z from -10 to 10; the street is z
     // -4 ... 4, the works site x -3 ... 3 across all of it.
@@ -48,32 +49,21 @@ class EventsScene : public ::testing::Test {
 
   protected:
     void SetUp() override {
-        Game::get() = Game();
+        CourierStage::SetUp();
         Game::get().state["chapter"] = 2;
         Game::get().state["tutorial"] = 5;
         Game::get().state["day"] = 1;
-        auto scene = std::make_unique<eng::Node>("Scene");
-        scene->provide<eng::PhysicsWorld>(&physics);
-        scene->provide<eng::RenderWorld>(&render);
-        tree.set_scene(std::move(scene));
-        clock = tree.current_scene()->add<DayNight>();
-        clock->set_process(false);
-        clock->hour = 12.0;
-        player = tree.current_scene()->add<Player>();
+        day->hour = 12.0;
         street();
         district.layout.markers.push_back(
             {.name = "MARK_roadblock", .rect = GroundRect::from_xz(-3.0f, -6.0f, 3.0f, 6.0f)});
         district.orders.doors = {door_on_ground("a", 20.0f, 5.0f), door_on_ground("b", 24.0f, 5.0f),
                                  door_on_ground("c", 29.0f, 5.0f)};
         links = {.nav = nav.get(),
-                 .daynight = clock,
+                 .daynight = day,
                  .player = player,
                  .started = &started,
                  .battery = &battery};
-    }
-    void TearDown() override {
-        tree.set_scene(nullptr);
-        Game::get() = Game();
     }
 
     void street() {
@@ -144,11 +134,6 @@ class EventsScene : public ::testing::Test {
         float volume, pitch;
     };
 
-    eng::PhysicsWorld physics;
-    eng::RenderWorld render;
-    eng::SceneTree tree;
-    DayNight* clock = nullptr;
-    Player* player = nullptr;
     Level* level = nullptr;
     std::unique_ptr<Nav> nav;
     Events* events = nullptr;

@@ -18,6 +18,7 @@
 #include "game/city/fx.h"
 #include "game/core/game.h"
 #include "game/courier/player.h"
+#include "tests/game/support/courier_stage.h"
 
 namespace game::test {
 
@@ -25,31 +26,17 @@ inline FxSpot spot(std::string kind, glm::vec3 pos, float scale = 1.0f, int coun
     return {std::move(kind), pos, scale, count};
 }
 
-class FxScene : public ::testing::Test {
+class FxScene : public CourierStage {
   public:
     static constexpr double FRAME = 1.0 / 60.0;
 
     void SetUp() override {
-        old_sink_ = eng::set_log_sink(
-            [this](eng::LogLevel, std::string_view line) { log.emplace_back(line); });
-        Game::get() = Game();
-        auto scene = std::make_unique<eng::Node>("Scene");
-        scene->provide<eng::PhysicsWorld>(&physics);
-        scene->provide<eng::RenderWorld>(&render);
-        tree.set_scene(std::move(scene));
-        day = tree.current_scene()->add<DayNight>();
-        day->set_process(false);
-        player = tree.current_scene()->add<Player>();
+        CourierStage::SetUp();
         player->hints.clock = [this] { return now; };
         player->hint_due.connect([this](std::string id, std::string text) {
             hints.emplace_back(std::move(id), std::move(text));
         });
         put_courier({1000.0f, 0.0f, 1000.0f});
-    }
-    void TearDown() override {
-        tree.set_scene(nullptr);
-        Game::get() = Game();
-        eng::set_log_sink(old_sink_);
     }
 
     Fx& make(std::vector<FxSpot> list, bool with_courier = true) {
@@ -102,21 +89,14 @@ class FxScene : public ::testing::Test {
         return n;
     }
 
-    eng::SceneTree tree;
-    eng::PhysicsWorld physics;
-    eng::RenderWorld render;
-    DayNight* day = nullptr;
-    Player* player = nullptr;
     Fx* fx = nullptr;
     std::vector<FxSpot> spots;
     bool started = false;
     double now = 0.0;  // the hints' clock, seconds
     std::vector<std::pair<std::string, float>> sounds;
     std::vector<std::pair<std::string, std::string>> hints;
-    std::vector<std::string> log;
 
   private:
-    eng::LogSink old_sink_;
 };
 
 }  // namespace game::test

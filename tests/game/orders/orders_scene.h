@@ -19,6 +19,7 @@
 #include "game/core/game.h"
 #include "game/courier/player.h"
 #include "game/orders/orders.h"
+#include "tests/game/support/courier_stage.h"
 
 namespace game::test {
 
@@ -94,26 +95,12 @@ inline OrdersData small_orders(const std::string& only = "") {
     return d;
 }
 
-class OrdersScene : public ::testing::Test {
+class OrdersScene : public CourierStage {
   public:
     void SetUp() override {
-        Game::get() = Game();
-        old_sink_ = eng::set_log_sink(
-            [this](eng::LogLevel, std::string_view line) { log.emplace_back(line); });
-        auto scene = std::make_unique<eng::Node>("Scene");
-        scene->provide<eng::PhysicsWorld>(&physics);
-        scene->provide<eng::RenderWorld>(&render);
-        tree.set_scene(std::move(scene));
-        day = tree.current_scene()->add<DayNight>();
-        day->set_process(false);
-        player = tree.current_scene()->add<Player>();
+        CourierStage::SetUp();
         player->hints.clock = [this] { return now; };
         player->hint_due.connect([this](std::string id, std::string) { hints.push_back(id); });
-    }
-    void TearDown() override {
-        tree.set_scene(nullptr);
-        eng::set_log_sink(old_sink_);
-        Game::get() = Game();
     }
 
     // Orders over `data`, wired to the recorders, in place of the last one.
@@ -166,22 +153,16 @@ class OrdersScene : public ::testing::Test {
         return n;
     }
 
-    eng::PhysicsWorld physics;
-    eng::RenderWorld render;
-    eng::SceneTree tree;
-    DayNight* day = nullptr;
-    Player* player = nullptr;
     Orders* orders = nullptr;
     Nav* nav = nullptr;
     bool started = true, offers_allowed = true, rivals = false;
     double now = 0.0;  // the hints' clock
     int changes = 0, gps_refreshes = 0;
     std::vector<std::pair<std::string, float>> toasts, sounds;
-    std::vector<std::string> hints, log;
+    std::vector<std::string> hints;
     std::vector<int> rank_ups;
 
   private:
-    eng::LogSink old_sink_;
 };
 
 }  // namespace game::test

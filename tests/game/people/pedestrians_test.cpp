@@ -36,12 +36,12 @@ TEST_F(Pedestrians, LeaveAtOnceWhenTheirHoursAreOver) {
     ground(square_of('s'));
     district.population.npcs = {npc({3.0f, 0.0f, 0.0f}, "", {9.0, 13.0}),
                                 npc({4.0f, 0.0f, 0.0f}, "", {13.0, 20.0})};
-    clock->hour = 12.9;
+    day->hour = 12.9;
     make();
     run(0.1);
     EXPECT_NE(people->pedestrians[0].node, nullptr);
     EXPECT_EQ(people->pedestrians[1].node, nullptr);
-    clock->hour = 13.0;  // from is included, to is not
+    day->hour = 13.0;  // from is included, to is not
     run(0.6);
     EXPECT_EQ(people->pedestrians[0].node, nullptr);
     EXPECT_NE(people->pedestrians[1].node, nullptr);
@@ -51,13 +51,13 @@ TEST_F(Pedestrians, HeavyRainKeepsSittersAndPhotographersIn) {
     ground(square_of('s'));
     district.population.npcs = {npc({3.0f, 0.0f, 0.0f}, "sit"), npc({4.0f, 0.0f, 0.0f}, "photo"),
                                 npc({5.0f, 0.0f, 0.0f}, "stand")};
-    clock->rain = 0.61f;
+    day->rain = 0.61f;
     make();
     run(0.1);
     EXPECT_EQ(people->pedestrians[0].node, nullptr);
     EXPECT_EQ(people->pedestrians[1].node, nullptr);
     EXPECT_NE(people->pedestrians[2].node, nullptr);
-    clock->rain = 0.6f;
+    day->rain = 0.6f;
     run(0.6);
     EXPECT_EQ(spawned(), 3u);
 }
@@ -68,7 +68,7 @@ TEST_F(Pedestrians, ASitterOutWhenTheRainStartsStaysUntilTheCourierIsFarOff) {
     make();
     run(0.1);
     ASSERT_NE(people->pedestrians[0].node, nullptr);
-    clock->rain = 0.9f;
+    day->rain = 0.9f;
     run(2.0);
     EXPECT_NE(people->pedestrians[0].node, nullptr);
     put_courier(-60.0f, 0.0f);  // 63 m

@@ -21,6 +21,7 @@
 #include "game/models/vehicle_model.h"
 #include "game/models/vehicles.h"
 #include "game/people/people.h"
+#include "tests/game/support/courier_stage.h"
 
 namespace game::test {
 
@@ -49,31 +50,18 @@ inline Officer post(glm::vec3 at, float see_radius = 15.0f) {
     return o;
 }
 
-class PeopleScene : public ::testing::Test {
+class PeopleScene : public CourierStage {
   protected:
     void SetUp() override {
-        old_sink_ = eng::set_log_sink(
-            [this](eng::LogLevel, std::string_view line) { log.emplace_back(line); });
-        Game::get() = Game();
-        auto scene = std::make_unique<eng::Node>("Scene");
-        scene->provide<eng::PhysicsWorld>(&physics);
-        scene->provide<eng::RenderWorld>(&render);
-        tree.set_scene(std::move(scene));
-        clock = tree.current_scene()->add<DayNight>();
-        clock->set_process(false);
-        clock->hour = 12.0;
-        player = tree.current_scene()->add<Player>();
+        CourierStage::SetUp();
+        day->hour = 12.0;
         put_courier(0.0f, 0.0f);
         body = tree.current_scene()->add<eng::Node3D>("ParkedBody");
         links.started = &started;
         links.player = player;
-        links.daynight = clock;
+        links.daynight = day;
         links.parked = &parked;
         links.rivals_active = [this] { return rivals_on; };
-    }
-    void TearDown() override {
-        tree.set_scene(nullptr);
-        eng::set_log_sink(old_sink_);
     }
 
     // The level from `rows` (2 m cells, the grid centred on the origin) and
@@ -150,11 +138,6 @@ class PeopleScene : public ::testing::Test {
         float volume, pitch;
     };
 
-    eng::PhysicsWorld physics;
-    eng::RenderWorld render;
-    eng::SceneTree tree;
-    DayNight* clock = nullptr;
-    Player* player = nullptr;
     eng::Node3D* body = nullptr;
     Level* level = nullptr;
     std::unique_ptr<Nav> nav;
@@ -169,10 +152,8 @@ class PeopleScene : public ::testing::Test {
     std::vector<std::unique_ptr<VehicleModel>> kept;
     std::vector<std::pair<std::string, std::string>> banners;
     std::vector<Sound> sounds;
-    std::vector<std::string> log;
 
   private:
-    eng::LogSink old_sink_;
 };
 
 }  // namespace game::test

@@ -125,7 +125,7 @@ TEST_F(Police, AFineNeverTakesTheWalletBelowZero) {
 
 TEST_F(Police, ADarkScooterIsFinedUnlessItHasTheHeadlight) {
     district.population.police = {post({0.0f, 0.0f, 0.0f})};
-    clock->hour = 21.0;
+    day->hour = 21.0;
     make();
     put_courier(5.0f, 0.0f);
     player->mode = Mode::SCOOTER;
@@ -191,7 +191,7 @@ TEST_F(Police, APatrolWalksItsLoopOnlyInItsHours) {
         if (seen.empty() || seen.back() != patrol.ri) seen.push_back(patrol.ri);
     }
     EXPECT_EQ(seen, (std::vector<size_t>{1, 2, 0, 1}));
-    clock->hour = 14.0;
+    day->hour = 14.0;
     const glm::vec3 left = patrol.node->position();
     ride_sidewalk(left.x, left.z);
     run(2.0);
