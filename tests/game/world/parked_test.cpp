@@ -135,11 +135,8 @@ TEST_F(Parked, SwapsBringTheNewKindToTheGarageButNotTheSameOne) {
 
 TEST_F(Parked, AFallWhileRidingLeavesTheVehicleWhereTheCourierFellAndKnocksTheFood) {
     build();
-    std::optional<Order> offer = world->orders->make_offer();
-    ASSERT_TRUE(offer);
-    auto order = std::make_shared<Order>(*offer);
-    world->orders->offers.push_back(order);
-    ASSERT_TRUE(world->orders->accept(order));
+    OrderPtr order = new_order();
+    ASSERT_TRUE(order);
     world->orders->pickup(order);
     double before = order->condition;
     stand_off(1.0f);

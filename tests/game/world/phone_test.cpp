@@ -15,12 +15,9 @@ namespace {
 class Phone : public WorldScene {
   protected:
     OrderPtr offer(double pay, double expires) {
-        std::optional<Order> o = world->orders->make_offer();
-        EXPECT_TRUE(o);
-        auto order = std::make_shared<Order>(*o);
+        OrderPtr order = new_order(false);
         order->pay = pay;
         order->expires = expires;
-        world->orders->offers.push_back(order);
         return order;
     }
     std::vector<std::string> texts() const {

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "game/core/game.h"
 #include "game/courier/player.h"
+#include "game/orders/orders.h"
 #include "game/ui/screens.h"
 #include "game/world/world.h"
 #include "tests/game/core/temp_dirs.h"
@@ -59,6 +60,18 @@ class WorldScene : public ::testing::Test {
     void place(glm::vec3 p) {
         world->player->set_global_position(p);
         world->player->character().set_velocity(glm::vec3(0.0f));
+    }
+    // An offer of the district put in the phone; accepted unless told not.
+    OrderPtr new_order(bool accept = true) {
+        std::optional<Order> o = world->orders->make_offer();
+        EXPECT_TRUE(o);
+        if (!o) return nullptr;
+        auto order = std::make_shared<Order>(*o);
+        world->orders->offers.push_back(order);
+        if (accept) {
+            EXPECT_TRUE(world->orders->accept(order));
+        }
+        return order;
     }
     // Screens of that name on the stack now.
     long opened(const std::string& name) const {

@@ -114,11 +114,8 @@ TEST_F(WorldTest, LowRatingWarnsOnceThenBlocksOnceAndTheClockAddsNoSecondEnd) {
 
 TEST_F(WorldTest, TheShiftsEndCancelsTheActiveOrdersAndOpensTheSummary) {
     build();
-    std::optional<Order> offer = world->orders->make_offer();
-    ASSERT_TRUE(offer);
-    auto order = std::make_shared<Order>(*offer);
-    world->orders->offers.push_back(order);
-    ASSERT_TRUE(world->orders->accept(order));
+    OrderPtr order = new_order();
+    ASSERT_TRUE(order);
     world->daynight->shift_over.emit();
     EXPECT_TRUE(world->orders->active.empty());
     EXPECT_EQ(opened("summary"), 1);
