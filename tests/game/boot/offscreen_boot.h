@@ -10,6 +10,7 @@
 
 #include "engine/app/app.h"
 #include "engine/gfx/image.h"
+#include "engine/render/renderer.h"
 #include "tests/game/boot/boot_fixture.h"
 
 namespace boot_test {
@@ -39,6 +40,13 @@ class OffscreenBoot : public BootFixture {
             (out ? std::filesystem::path(out) : dir.root()) / (std::string(name) + ".png");
         EXPECT_TRUE(app->save_screenshot(file));
         return eng::Image::load(file).value_or(eng::Image(1280, 720));
+    }
+
+    // The 3D renderer of the tests that draw the play scene: made once and
+    // kept, like the app; init() it in SetUpTestSuite.
+    static eng::Renderer& renderer() {
+        static eng::Renderer* r = new eng::Renderer();
+        return *r;
     }
 
     static inline eng::App* app = nullptr;

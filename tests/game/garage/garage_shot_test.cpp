@@ -39,10 +39,6 @@ class GarageShot : public boot_test::OffscreenBoot {
         OffscreenBoot::SetUpTestSuite();
         ok = ok && renderer().init();
     }
-    static eng::Renderer& renderer() {
-        static eng::Renderer* r = new eng::Renderer();
-        return *r;
-    }
     void SetUp() override {
         OffscreenBoot::SetUp();
         if (!ok) return;

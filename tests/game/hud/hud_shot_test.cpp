@@ -38,11 +38,6 @@ class HudShot : public boot_test::OffscreenBoot {
         OffscreenBoot::SetUpTestSuite();
         ok = ok && renderer().init();
     }
-    // Made once and kept, like the app.
-    static eng::Renderer& renderer() {
-        static eng::Renderer* r = new eng::Renderer();
-        return *r;
-    }
 
     // The 3D view, then the interface, as the game draws a frame.
     eng::Image shot(game::World& world, const char* name) {
