@@ -39,11 +39,10 @@ Game:
   --nodof             no depth-of-field blur on the courier camera
 
 Developer harnesses (they go straight to play and leave the window mode alone):
-  --autotest          automated playthrough that checks the rules
-  --tour              screenshot tour of given spots
-  --soak              autopilot soak test with performance log
-  --trailer           trailer camera
-  --menushot DIR      title-menu screenshots into DIR
+  --soak              the courier rides on between kitchens and doors; frame
+                      times logged once a game minute
+  --autotest, --tour, --trailer, --menushot DIR
+                      not built yet: they only go straight to play
   Flags the harnesses read: --only5 --only7 --dbgtrip --trimesh --bisect --dbgcars
   --nofx --noglow --nonpc --noshadow --vertical
 
