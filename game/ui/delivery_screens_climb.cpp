@@ -10,7 +10,7 @@
 #include "game/city/day_night.h"
 #include "game/courier/player.h"
 #include "game/ui/screens.h"
-#include "game/ui/stairwell_panel.h"
+#include "game/ui/stairwell_view.h"
 #include "game/ui/text_format.h"
 #include "game/world/world.h"
 
@@ -32,13 +32,13 @@ constexpr double STEPS_PER_FLOOR = 18.0;
 constexpr float STEP_VOLUME = 0.45f;
 
 // A full-window root that takes the pointer, with the view filling it.
-std::unique_ptr<eng::Control> climb_root(StairwellPanel*& view, const std::string& mode, int floor,
+std::unique_ptr<eng::Control> climb_root(Stairwell3D*& view, const std::string& mode, int floor,
                                          const World* world) {
     auto root = std::make_unique<eng::Control>("Climb");
     root->fill_parent();
     root->set_mouse_filter(eng::MouseFilter::Stop);
     bool night = world && world->daynight && world->daynight->is_night();
-    view = static_cast<StairwellPanel*>(root->add_child(StairwellPanel::make(mode, floor, night)));
+    view = static_cast<Stairwell3D*>(root->add_child(Stairwell3D::make(mode, floor, night)));
     return root;
 }
 
@@ -53,7 +53,7 @@ eng::VBoxContainer* ride_strip(eng::Control* root) {
 }  // namespace
 
 void Screens::open_lift(OrderPtr order) {
-    StairwellPanel* view = nullptr;
+    Stairwell3D* view = nullptr;
     std::unique_ptr<eng::Control> root = climb_root(view, "lift", order->floor, world);
     eng::Control* node = root.get();
     UiKit::title(ride_strip(node), text_format("Лифт: на %d этаж", order->floor), 36,
@@ -70,7 +70,7 @@ void Screens::open_lift(OrderPtr order) {
 }
 
 void Screens::open_stairs(OrderPtr order) {
-    StairwellPanel* view = nullptr;
+    Stairwell3D* view = nullptr;
     std::unique_ptr<eng::Control> root = climb_root(view, "stairs", order->floor, world);
     eng::Control* node = root.get();
     const std::string word = order->door.lift ? "Лестница (лифт сломан)" : "Подъезд без лифта";

@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     eng::add_ambient_particles(*world, eng::AmbientKind::Fountain, {-2.5f, 0.9f, -20.0f});
     eng::add_ambient_particles(*world, eng::AmbientKind::Sparks, {6.6f, 1.2f, -16.0f});
     if (opt.preview) add_preview(*tree.root(), *layer);
-    if (opt.stairs) add_stair_demo(*tree.root(), *layer);
+    if (opt.stairs) add_stair_demo(*layer, day->is_dark());
     // The air fills before the first picture.
     for (auto* p : eng::find_all_of_type<eng::Particles3D>(*world))
         p->simulate(opt.warm);

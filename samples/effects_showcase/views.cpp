@@ -5,16 +5,12 @@
 
 #include "engine/model/model_cache.h"
 #include "engine/render/color.h"
-#include "engine/render/material.h"
-#include "engine/render/primitives.h"
-#include "engine/render/section_materials.h"
 #include "engine/scene/camera3d.h"
 #include "engine/scene/directional_light3d.h"
-#include "engine/scene/mesh_instance3d.h"
 #include "engine/scene/offscreen_view3d.h"
-#include "engine/scene/omni_light3d.h"
 #include "engine/ui/canvas_texture.h"
 #include "engine/ui/texture_rect.h"
+#include "game/ui/stairwell_view.h"
 
 namespace {
 
@@ -35,12 +31,6 @@ eng::TextureRect* show(eng::Node& layer, eng::OffscreenView3D& view) {
     rect->set_ignore_texture_size(true);
     rect->set_stretch_mode(eng::StretchMode::Scale);
     return rect;
-}
-
-void box(eng::Node3D& parent, glm::vec3 size, glm::vec3 at, std::shared_ptr<eng::Material> m) {
-    auto* b = parent.add<eng::MeshInstance3D>("Box", eng::make_box(size, std::move(m)));
-    b->set_position(at);
-    b->set_cast_shadow(false);
 }
 
 }  // namespace
@@ -78,63 +68,9 @@ eng::OffscreenView3D* add_preview(eng::Node& root, eng::Node& layer) {
     return view;
 }
 
-eng::OffscreenView3D* add_stair_demo(eng::Node& root, eng::Node& layer) {
-    auto* view = root.add<eng::OffscreenView3D>("Stairs", glm::ivec2(1280, 720));
-    view->set_msaa(2);
-    view->set_covers_window(true);
-    eng::Environment& env = view->world().environment;
-    env.background = eng::Environment::Background::Color;
-    env.background_color = hex("#1d1a18");
-    env.ambient_color = hex("#ffe4c4");
-    env.ambient_energy = 0.75f;
-    env.tonemap = eng::ToneMapping::Filmic;
-    env.exposure = 1.1f;
-    light(*view, hex("#fff0dc"), 0.7f, -38.0f, 24.0f);
-    auto* lamp = view->add<eng::OmniLight3D>("Lamp");
-    lamp->set_position({0.3f, 2.5f, 0.6f});
-    lamp->range = 7.0f;
-    lamp->energy = 1.7f;
-    lamp->color = hex("#ffd59a");
-
-    const float H = 3.0f, L = 2.24f, W = 1.1f, RUN = 0.28f, RISE = H * 0.5f / 8.0f;
-    const float ZF = 0.65f, ZW = 1.2f, XW = 2.52f;
-    auto concrete = eng::make_cutaway_material(hex("#b8b0a3"));
-    auto tile = eng::make_cutaway_material(hex("#c4ae8c"), 0.7f);
-    concrete->set_param("cut_height", 3.6f);
-    tile->set_param("cut_height", 3.6f);
-    auto wall = eng::make_dado_wall_material(hex("#4f8a7e"));
-    auto section = eng::make_section_material(true);
-    float tall = 3.0f * H + 1.0f;
-    box(*view, {2 * XW + 0.4f, tall, 0.2f}, {0, tall / 2 - 0.3f, -ZW - 0.1f}, wall);
-    for (float s : {-1.0f, 1.0f}) {
-        box(*view, {0.2f, tall, 2 * ZW + 0.2f}, {s * (XW + 0.1f), tall / 2 - 0.3f, -0.1f}, wall);
-        box(*view, {12, tall + 8, 2 * ZW + 0.2f}, {s * (XW + 6.2f), tall / 2 - 4, -0.1f}, section);
-    }
-    box(*view, {2 * XW + 0.4f, 6, 2 * ZW + 0.2f}, {0, -3.3f, -0.1f}, section);
-    box(*view, {2 * XW, 0.3f, 2 * ZW}, {0, -0.15f, 0}, tile);
-    for (int k = 0; k < 2; ++k) {
-        float y = static_cast<float>(k) * H;
-        for (int i = 0; i < 8; ++i) {
-            float fi = static_cast<float>(i);
-            box(*view, {RUN, RISE + 0.16f, W},
-                {-L / 2 + (fi + 0.5f) * RUN, y + (fi + 1) * RISE - (RISE + 0.16f) / 2, ZF},
-                concrete);
-            box(*view, {RUN, RISE + 0.16f, W},
-                {L / 2 - (fi + 0.5f) * RUN, y + H / 2 + (fi + 1) * RISE - (RISE + 0.16f) / 2, -ZF},
-                concrete);
-        }
-        box(*view, {1.4f, 0.22f, 2 * ZW}, {L / 2 + 0.7f, y + H / 2 - 0.11f, 0}, tile);
-        box(*view, {1.4f, 0.22f, 2 * ZW}, {-L / 2 - 0.7f, y + H - 0.11f, 0}, tile);
-    }
-    if (auto asset = eng::ModelCache::load_data("assets/characters/courier_f.gltf")) {
-        auto* c = static_cast<eng::Node3D*>(view->add_child(asset->instantiate()));
-        c->set_position({-0.3f, 0.75f, ZF});
-        c->set_yaw(glm::radians(90.0f));
-    }
-    auto* cam = view->add<eng::Camera3D>("Camera");
-    cam->fov = 50.0f;
-    cam->set_position({0.0f, 3.0f, 5.6f});
-    cam->look_at({-0.3f, 1.75f, 0.0f});
-    show(layer, *view)->fill_parent();
-    return view;
+void add_stair_demo(eng::Node& layer, bool night) {
+    auto* stairs = static_cast<game::Stairwell3D*>(
+        layer.add_child(game::Stairwell3D::make("stairs", 3, night)));
+    // On the first flight, as a climb would show it.
+    stairs->progress = 0.15;
 }

@@ -6,7 +6,7 @@
 #include "delivery_scene.h"
 #include "game/courier/player.h"
 #include "game/orders/orders.h"
-#include "game/ui/stairwell_panel.h"
+#include "game/ui/stairwell_view.h"
 
 namespace game::test {
 namespace {
@@ -17,8 +17,8 @@ class WayUp : public DeliveryScene {
         eng::Input::get().release("interact");
         DeliveryScene::TearDown();
     }
-    StairwellPanel* view() const {
-        return top_node() ? top_node()->find_child_of_type<StairwellPanel>() : nullptr;
+    Stairwell3D* view() const {
+        return top_node() ? top_node()->find_child_of_type<Stairwell3D>() : nullptr;
     }
     // The strip's title: the first label over the view.
     std::string strip_title() const {
@@ -82,7 +82,7 @@ TEST_F(WayUp, FiveFloorsOfStairsCountUpAndTireTheCourier) {
     EXPECT_FALSE(button("Вверх!")->is_visible());
     eng::Input::get().release("interact");
     const double knock = run_while_top("stairs");
-    EXPECT_NEAR(knock, StairwellPanel::KNOCK_SECONDS, 2 * TICK);
+    EXPECT_NEAR(knock, Stairwell3D::KNOCK_SECONDS, 2 * TICK);
     EXPECT_EQ(top(), "dialog");
 }
 
@@ -115,7 +115,7 @@ TEST_F(WayUp, TheFirstFloorIsAKnockAway) {
     world->screens->open_stairs(order);
     run(TICK);
     EXPECT_TRUE(shows("Тук-тук! Квартира на 1 этаже."));
-    EXPECT_NEAR(run_while_top("stairs"), StairwellPanel::KNOCK_SECONDS, 2 * TICK);
+    EXPECT_NEAR(run_while_top("stairs"), Stairwell3D::KNOCK_SECONDS, 2 * TICK);
     EXPECT_EQ(top(), "dialog");
 }
 

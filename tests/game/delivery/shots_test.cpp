@@ -8,6 +8,7 @@
 
 #include "engine/app/app.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/offscreen_view3d.h"
 #include "engine/scene/offscreen_views.h"
 #include "game/orders/orders.h"
 #include "game/ui/screens.h"
@@ -43,6 +44,7 @@ class DeliveryShots : public boot_test::BootFixture {
         fixture_data = false;
         BootFixture::SetUp();
         ui->set_viewport_size(glm::vec2(app->drawable_size()));
+        tree.root()->provide<eng::OffscreenViews>(&views);
         boot({"--play", "--newgame"});
         frames(3);
         world = dynamic_cast<game::World*>(main_scene()->world());
@@ -106,10 +108,24 @@ TEST_F(DeliveryShots, WaitDoorStairsAndResult) {
     world->screens->open_stairs(order);
     eng::Input::get().press("interact");
     frames(200);
-    eng::Input::get().release("interact");
     eng::Image stairs = shot("delivery_stairs");
-    // The flat stairwell fills the window behind the strip.
-    EXPECT_LT(colour_gap(stairs.pixel(60, 680), eng::rgb_hex(0x1d1a18)), 0.1f);
+    // The stairwell covers the window: the city is not drawn, the HUD is
+    // hidden behind it, and the cut building shows dark beside the walls.
+    EXPECT_FALSE(views.main_3d_enabled());
+    EXPECT_LT(colour_gap(stairs.pixel(1200, 400), eng::rgb_hex(0x1a1715)), 0.12f);
+    frames(455);  // up to the fifth floor, the knock, the door swung open
+    eng::Input::get().release("interact");
+    ASSERT_EQ(world->screens->top_name(), "stairs");
+    shot("delivery_stairs_door");
+
+    world->screens->close_all();
+    frames(1);
+    EXPECT_TRUE(views.main_3d_enabled()) << "the city is drawn again";
+    order->door.lift = true;
+    order->floor = 9;
+    world->screens->open_lift(order);
+    frames(150);
+    shot("delivery_lift");
 
     world->screens->close_all();
     world->screens->_deliver(order, "polite");
