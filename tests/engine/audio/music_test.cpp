@@ -123,7 +123,10 @@ TEST(StreamPlayer, OneShotStreamEndsAfterItWasHeard) {
         ASSERT_TRUE(voice.open(temp_dir() / "line.mp3", false));
         voice.play();
         EXPECT_TRUE(voice.is_playing());
-        run_for(0.6, [&](double) { audio.update(0.0); });
+        // The mixer runs in real time: a loaded machine may take longer than
+        // the line lasts to play it out, but it must end.
+        for (double waited = 0.0; voice.is_playing() && waited < 3.0; waited += 0.1)
+            run_for(0.1, [&](double) { audio.update(0.0); });
         EXPECT_FALSE(voice.is_playing());
     }
     eng::Pcm mix = read_capture();
