@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/app/app.h"
+#include "bench/offscreen_window.h"
 #include "engine/core/files.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/renderer.h"
@@ -30,20 +30,6 @@ namespace {
 constexpr int WARMUP = 60;
 constexpr int FRAMES = 300;
 constexpr double DT = 1.0 / 60.0;
-
-eng::App& app() {
-    static eng::App a;
-    static bool ok = [] {
-        eng::AppConfig cfg;
-        cfg.mode = eng::AppMode::Offscreen;
-        cfg.width = 1280;
-        cfg.height = 720;
-        cfg.vsync = false;
-        return a.init(cfg);
-    }();
-    (void)ok;
-    return a;
-}
 
 struct Play {
     eng::SceneTree tree;
@@ -96,7 +82,7 @@ void report(benchmark::State& state, std::vector<double>& ms, double build_ms) {
 
 void BM_PlayFrame(benchmark::State& state) {
     bool draw = state.range(0) != 0, hud = state.range(0) == 2;
-    if (draw && !app().has_gl()) {
+    if (draw && !bench_window().has_gl()) {
         state.SkipWithError("no GL");
         return;
     }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/offscreen_window.h"
 #include "engine/app/app.h"
 #include "engine/render/renderer.h"
 
@@ -16,22 +17,8 @@ namespace {
 constexpr int WARMUP = 20;
 }
 
-eng::App& bench_app() {
-    static eng::App a;
-    static bool ok = [] {
-        eng::AppConfig cfg;
-        cfg.mode = eng::AppMode::Offscreen;
-        cfg.width = 1280;
-        cfg.height = 720;
-        cfg.vsync = false;
-        return a.init(cfg);
-    }();
-    (void)ok;
-    return a;
-}
-
 bool start_renderer(benchmark::State& state, eng::Renderer& renderer) {
-    if (!bench_app().has_gl()) {
+    if (!bench_window().has_gl()) {
         state.SkipWithError("no GL");
         return false;
     }
@@ -68,7 +55,7 @@ void time_frames(benchmark::State& state, const eng::Renderer& renderer,
                 .count());
     }
     if (const char* dir = std::getenv("HOP_BENCH_SHOT"))
-        bench_app().save_screenshot(std::filesystem::path(dir) / (shot + ".png"));
+        bench_window().save_screenshot(std::filesystem::path(dir) / (shot + ".png"));
     double cpu_ms = (cpu_now() - cpu0) / static_cast<double>(ms.size());
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];

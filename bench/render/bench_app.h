@@ -6,15 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "bench/offscreen_window.h"
+
 namespace eng {
-class App;
 class Renderer;
 }  // namespace eng
 
 // Frames timed per benchmark, after the warm-up.
 constexpr int BENCH_FRAMES = 200;
 
-eng::App& bench_app();
 // Starts `renderer` in the benchmarks' window; false (the benchmark marked
 // skipped) without GL.
 bool start_renderer(benchmark::State& state, eng::Renderer& renderer);

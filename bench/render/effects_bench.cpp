@@ -66,7 +66,7 @@ void BM_EffectsFrame(benchmark::State& state) {
     // The weather has been falling for a while when timing starts.
     for (auto* e : emitters)
         e->simulate(2.0f);
-    glm::ivec2 size = bench_app().drawable_size();
+    glm::ivec2 size = bench_window().drawable_size();
     int frame = 0;
     time_frames(
         state, renderer,

@@ -31,7 +31,7 @@ void BM_CityFrame(benchmark::State& state) {
     CityParams params;
     params.lamps = static_cast<int>(state.range(4));
     City city = build_city(*world, world->world(), params);
-    glm::ivec2 size = bench_app().drawable_size();
+    glm::ivec2 size = bench_window().drawable_size();
     int frame = 0;
     time_frames(
         state, renderer,

@@ -84,20 +84,20 @@ after(async () => {
   await session?.stop();
 });
 
-for (const spec of PAGES) {
-  test(`${spec.name} page draws what the desktop build draws`, async (t) => {
-    const { page, firstFrameMs } = await openPage(session, spec.name, { query: spec.query });
-    t.diagnostic(`${spec.name}: first frame at ${firstFrameMs} ms`);
-    if (spec.settleMs) await new Promise((resolve) => setTimeout(resolve, spec.settleMs));
+for (const shown of PAGES) {
+  test(`${shown.name} page draws what the desktop build draws`, async (t) => {
+    const { page, firstFrameMs } = await openPage(session, shown.name, { query: shown.query });
+    t.diagnostic(`${shown.name}: first frame at ${firstFrameMs} ms`);
+    if (shown.settleMs) await new Promise((resolve) => setTimeout(resolve, shown.settleMs));
     const { png, image } = await page.screenshot();
-    keepShot(spec.name, png);
-    for (const { at, rgb } of spec.expect) {
+    keepShot(shown.name, png);
+    for (const { at, rgb } of shown.expect) {
       const got = image.rgb(Math.floor(at[0] * image.width), Math.floor(at[1] * image.height));
-      assert.ok(near(got, rgb), `${spec.name} at ${at}: ${got}, expected ${rgb}`);
+      assert.ok(near(got, rgb), `${shown.name} at ${at}: ${got}, expected ${rgb}`);
     }
-    const desktop = spec.native === null ? null : nativeScreenshot(spec.program, spec.name, spec.native);
+    const desktop = shown.native === null ? null : nativeScreenshot(shown.program, shown.name, shown.native);
     if (desktop) assert.deepEqual(differences(image, desktop), [], "browser and desktop frames differ");
-    else if (spec.native !== null) t.diagnostic(`no desktop build of ${spec.program} to compare with`);
+    else if (shown.native !== null) t.diagnostic(`no desktop build of ${shown.program} to compare with`);
     assert.deepEqual(page.errors(), []);
     await page.close();
   });

@@ -70,17 +70,7 @@ class EventsScene : public CourierStage {
         std::vector<std::string> rows;
         for (int j = 0; j < ROWS; ++j)
             rows.emplace_back(COLS, j >= 3 && j <= 6 ? 'a' : 'h');
-        eng::Json j;
-        j["grid"] = {{"w", COLS},
-                     {"h", ROWS},
-                     {"cell", 2.0},
-                     {"origin", {-COLS, 0.0, ROWS}},
-                     {"rows", rows}};
-        j["heights"] = eng::Json::object();
-        j["instances"] = eng::Json::array();
-        level = tree.current_scene()->add<Level>();
-        level->build(j);
-        nav = std::make_unique<Nav>(level->grid());
+        lay_ground(rows, {-COLS, 0.0f, ROWS});
     }
 
     // Events over `list` (and whatever the test put in `district`).
@@ -134,8 +124,6 @@ class EventsScene : public CourierStage {
         float volume, pitch;
     };
 
-    Level* level = nullptr;
-    std::unique_ptr<Nav> nav;
     Events* events = nullptr;
     DistrictData district;
     EventsLinks links;

@@ -68,17 +68,7 @@ class PeopleScene : public CourierStage {
     // the route finder over it.
     void ground(const std::vector<std::string>& rows) {
         const float half = static_cast<float>(rows.size());  // rows × 2 m / 2
-        eng::Json j;
-        j["grid"] = {{"w", rows.front().size()},
-                     {"h", rows.size()},
-                     {"cell", 2.0},
-                     {"origin", {-half, 0.0, half}},
-                     {"rows", rows}};
-        j["heights"] = eng::Json::object();
-        j["instances"] = eng::Json::array();
-        level = tree.current_scene()->add<Level>();
-        level->build(j);
-        nav = std::make_unique<Nav>(level->grid());
+        lay_ground(rows, {-half, 0.0f, half});
         links.level = level;
         links.nav = nav.get();
     }
@@ -139,8 +129,6 @@ class PeopleScene : public CourierStage {
     };
 
     eng::Node3D* body = nullptr;
-    Level* level = nullptr;
-    std::unique_ptr<Nav> nav;
     People* people = nullptr;
     DistrictData district;
     PeopleLinks links;

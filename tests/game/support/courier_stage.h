@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/physics/physics_world.h"
@@ -16,6 +17,8 @@
 #include "game/city/day_night.h"
 #include "game/core/game.h"
 #include "game/courier/player.h"
+#include "game/level/level.h"
+#include "game/level/nav.h"
 
 namespace game::test {
 
@@ -33,6 +36,21 @@ class CourierStage : public ::testing::Test {
         day->set_process(false);
         player = tree.current_scene()->add<Player>();
     }
+    // A level of 2 m cells painted by `rows` (row 0 at the north edge, its
+    // north-west corner at `origin`), no models, and the route finder over it.
+    void lay_ground(const std::vector<std::string>& rows, glm::vec3 origin) {
+        eng::Json j;
+        j["grid"] = {{"w", rows.front().size()},
+                     {"h", rows.size()},
+                     {"cell", 2.0},
+                     {"origin", {origin.x, origin.y, origin.z}},
+                     {"rows", rows}};
+        j["heights"] = eng::Json::object();
+        j["instances"] = eng::Json::array();
+        level = tree.current_scene()->add<Level>();
+        level->build(j);
+        nav = std::make_unique<Nav>(level->grid());
+    }
     void TearDown() override {
         tree.set_scene(nullptr);
         eng::set_log_sink(old_sink_);
@@ -44,6 +62,8 @@ class CourierStage : public ::testing::Test {
     eng::SceneTree tree;
     DayNight* day = nullptr;
     Player* player = nullptr;
+    Level* level = nullptr;
+    std::unique_ptr<Nav> nav;
     std::vector<std::string> log;
 
   private:
