@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "$0")" && pwd)"
 source "$ROOT/scripts/setup.sh"
 BUILD="${HOP_BUILD_DIR:-$ROOT/build}"
 ASAN="${HOP_ASAN_DIR:-$ROOT/build-asan}"
-JOBS="$(nproc)"
+JOBS="${HOP_JOBS:-$(nproc)}"
 
 install_packages
 configure_and_build "$BUILD"

@@ -57,7 +57,7 @@ configure_and_build() {
       -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >&2
   fi
   fetch_font "$build"
-  cmake --build "$build" -j "$(nproc)" >&2
+  cmake --build "$build" -j "${HOP_JOBS:-$(nproc)}" >&2
 }
 
 # Content generators write the game's data into the build's assets folder.

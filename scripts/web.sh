@@ -42,7 +42,7 @@ emcmake cmake -S "$ROOT" -B "$WEB" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 # HOP_WEB_TARGETS: build only these targets (the browser tests need a few
 # pages, not every sample).
 # shellcheck disable=SC2086
-cmake --build "$WEB" -j "$(nproc)" ${HOP_WEB_TARGETS:+--target $HOP_WEB_TARGETS} >&2
+cmake --build "$WEB" -j "${HOP_JOBS:-$(nproc)}" ${HOP_WEB_TARGETS:+--target $HOP_WEB_TARGETS} >&2
 
 web_log "pages in $WEB/pages:"
 (cd "$WEB/pages" && ls -l --block-size=K -- *.html *.js *.wasm *.data | awk '{print "  " $5 "\t" $9}') >&2

@@ -75,11 +75,11 @@ web_build_library() {
     return 1
   }
   if [ "$targets" = all ]; then
-    cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1 &&
+    cmake --build "$work/build" -j "${HOP_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 &&
       cmake --install "$work/build" >>"$work/build.log" 2>&1
   else
     # shellcheck disable=SC2086
-    cmake --build "$work/build" -j "$(nproc)" --target $targets >"$work/build.log" 2>&1 &&
+    cmake --build "$work/build" -j "${HOP_JOBS:-$(nproc)}" --target $targets >"$work/build.log" 2>&1 &&
       web_install_targets "$src" "$work/build" "$prefix" $targets
   fi || {
     web_log "building $name failed; see $work/build.log"
