@@ -4,8 +4,10 @@
 #include <epoxy/gl.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@
 #include "game/core/flags.h"
 #include "game/core/game.h"
 #include "game/core/main_scene.h"
+#include "game/harness/harness.h"
+#include "game/harness/harnesses.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/world.h"
 
@@ -38,13 +42,28 @@ Game:
   --snow              every day is a snow day
   --nodof             no depth-of-field blur on the courier camera
 
-Developer harnesses (they go straight to play and leave the window mode alone):
-  --soak              the courier rides on between kitchens and doors; frame
-                      times logged once a game minute
-  --autotest, --tour, --trailer, --menushot DIR
+Developer harnesses (they go straight to play on a fixed 1/60 s step, leave
+the window mode alone and never take the pointer; the autotest and the soak
+keep their saves in harness/<name>/ under the user folder):
+  --autotest          plays a fresh game through the injected input and checks
+                      its rules; writes report.json (and screenshots when it
+                      draws) and exits 0 all passed, 1 a check failed, 2 hung
+    --only5           only the order checks
+    --only7           only the city-life checks
+    --dbgtrip         log every autopilot trip
+  --soak              the courier rides on between kitchens and doors; once a
+                      game minute frame times, physics and render ms, draws,
+                      triangles, memory, people, cars, falls and rescues go to
+                      soak.csv and soak.json; exits 1 on growing memory or a
+                      courier that stands for 60 s
+    --bisect          same-seed segments: all on, each switch off alone, all
+                      off; prints what each feature costs a frame
+    --dbgcars         log the cars on the road once a game minute
+  --out DIR           where a harness writes (default: its user folder)
+  --tour, --trailer, --menushot DIR
                       not built yet: they only go straight to play
-  Flags the harnesses read: --only5 --only7 --dbgtrip --trimesh --bisect --dbgcars
-  --nofx --noglow --nonpc --noshadow --vertical
+  Feature switches: --nofx (no ambient effects) --noglow --nonpc (no people)
+  --noshadow --trimesh (whole triangle-mesh building colliders)
 
 Program:
   --headless          no window and no GL; frames back to back on a fixed step
@@ -69,6 +88,8 @@ void configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
         else
             cfg.max_frames = n;
     }
+    // Harnesses measure and compare frames: each one the same step.
+    if (game::plays_harness(flags)) cfg.fixed_delta = eng::App::HEADLESS_DELTA;
     if (flags.has("screenshot")) {
         if (flags.first("screenshot").empty())
             eng::log_warn("--screenshot takes a file name; ignored");
@@ -77,21 +98,15 @@ void configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
     }
 }
 
-// The play scene being drawn, if one is up and playable.
-game::World* playing_world(const eng::SceneTree& tree) {
-    auto* main_scene = dynamic_cast<game::MainScene*>(tree.current_scene());
-    auto* world = main_scene ? dynamic_cast<game::World*>(main_scene->world()) : nullptr;
-    return world && !world->refused() ? world : nullptr;
-}
-
 // The quality's renderer: the low quality draws the city at half size,
 // which is what lets a software renderer keep up.
 eng::RenderSettings render_settings(const game::Game& g) {
     int q = g.settings.quality;
     return {.quality = q,
-            .shadows = g.settings.shadows,
+            .shadows = g.settings.shadows && !g.flag("noshadow"),
             .render_scale = q == 0 ? 0.5f : 1.0f,
-            .low_end = g.platform().web || g.platform().mobile};
+            .low_end = g.platform().web || g.platform().mobile,
+            .glow = !g.flag("noglow")};
 }
 
 }  // namespace
@@ -103,7 +118,7 @@ int main(int argc, char** argv) {
         std::fputs(HELP, stdout);
         return 0;
     }
-    game::init_folders();
+    game::init_folders(game::harness_name(flags));
     eng::AppConfig cfg;
     configure_app(flags, cfg);
     eng::App app;
@@ -139,8 +154,21 @@ int main(int argc, char** argv) {
     game::MainScene::install(tree);
     eng::Renderer renderer;
     bool has_3d = cfg.mode != eng::AppMode::Headless && renderer.init();
+
+    // What a harness may ask of the program: the frame as a PNG once drawn,
+    // the window's size, and what the drawing cost.
+    std::vector<std::filesystem::path> shots;
+    game::DrawCost cost;
+    game::HarnessHost host;
+    host.draws = has_3d;
+    host.shoot = [&shots](const std::filesystem::path& p) { shots.push_back(p); };
+    host.resize = [&app](int w, int h) { app.resize(w, h); };
+    host.draw_cost = [&cost] { return cost; };
+    game::start_harness(tree, host);
+
     app.set_render([&] {
-        game::World* world = has_3d ? playing_world(tree) : nullptr;
+        const auto from = std::chrono::steady_clock::now();
+        game::World* world = has_3d ? game::playing_world(tree.current_scene()) : nullptr;
         if (world) {
             renderer.set_settings(render_settings(g));
             renderer.draw_frame(world->world(), app.drawable_size(), &views);
@@ -151,6 +179,12 @@ int main(int argc, char** argv) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         ui->draw(app.drawable_size());
+        cost = {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+                    .count(),
+                renderer.stats().draw_calls, renderer.stats().triangles};
+        for (const auto& p : shots)
+            app.save_screenshot(p);
+        shots.clear();
     });
     return app.run(tree);
 }

@@ -96,6 +96,14 @@ void App::set_fullscreen(bool on) {
         SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void App::resize(int width, int height) {
+    config_.width = width;
+    config_.height = height;
+    if (!window_) return;
+    SDL_SetWindowSize(window_, width, height);
+    Input::get().set_window_size(glm::vec2(window_size()));
+}
+
 bool App::is_web() {
 #ifdef __EMSCRIPTEN__
     return true;
@@ -176,9 +184,9 @@ bool App::step(SceneTree& tree) {
             input.set_window_size(glm::vec2(window_size()));
         input.handle_sdl_event(ev);
     }
-    double delta = HEADLESS_DELTA;
+    double delta = config_.fixed_delta > 0.0 ? config_.fixed_delta : HEADLESS_DELTA;
     uint64_t now = SDL_GetTicks64();
-    if (config_.mode == AppMode::Windowed && frames_ > 0)
+    if (config_.mode == AppMode::Windowed && config_.fixed_delta <= 0.0 && frames_ > 0)
         delta = std::clamp(static_cast<double>(now - last_ticks_) / 1000.0, 0.0, 0.1);
     last_ticks_ = now;
 

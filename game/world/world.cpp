@@ -29,7 +29,6 @@
 #include "game/ui/touch_controls.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/gps.h"
-#include "game/world/soak_harness.h"
 
 namespace game {
 
@@ -44,13 +43,6 @@ constexpr std::string_view MENTOR = "Михалыч";
 constexpr double BLOCK_RATING = 2.5;
 constexpr int UI_Z = 10;
 constexpr uint64_t WORLD_SEED = 4242;
-
-// Harnesses run unattended: the mouse is never captured for them.
-bool harness_running(const Game& g) {
-    for (const char* f : {"autotest", "tour", "trailer", "soak"})
-        if (g.flag(f)) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -86,6 +78,7 @@ void World::build() {
     rng.set_seed(WORLD_SEED + static_cast<uint64_t>(g.get_int({"day"}, 1)));
 
     level = add<Level>();
+    level->trimesh_colliders = g.flag("trimesh");
     level->build(g.layout);
     nav = std::make_unique<Nav>(level->grid());
 
@@ -182,6 +175,7 @@ void World::build() {
                .started = &started,
                .game = &g});
     fx->sound.connect(*this, [](std::string_view name, float v) { Sfx::get().play(name, v); });
+    switch_off_features();
 
     gps = add<Gps>();
     gps->setup(*nav, *player);
@@ -237,7 +231,19 @@ void World::build() {
     set_process(true);
     story->resume_quests();
     story->start_day();
-    if (g.flag("soak")) add<SoakHarness>(*this);
+}
+
+void World::switch_off_features() {
+    // Developer switches, to weigh what each costs a frame: the nodes are
+    // built as always (others hold them) but stand still and unseen.
+    const Game& g = Game::get();
+    auto off = [](eng::Node3D* n) {
+        n->set_visible(false);
+        n->set_process(false);
+        n->set_physics_process(false);
+    };
+    if (g.flag("nofx")) off(fx);
+    if (g.flag("nonpc")) off(people);
 }
 
 void World::connect_courier() {
@@ -328,7 +334,7 @@ void World::release_mouse() {
 
 void World::_capture_mouse() {
     Game& g = Game::get();
-    if (!ui_free() || g.is_touch() || harness_running(g)) return;
+    if (!ui_free() || g.is_touch() || plays_harness(g.flags)) return;
     eng::Input::get().set_mouse_captured(true);
 }
 

@@ -180,6 +180,7 @@ class World : public eng::World3D {
   private:
     void build();
     void connect_courier();
+    void switch_off_features();
     void park_starting_vehicle(glm::vec3 start, float heading);
     void update_focus();
     std::optional<Focus> vehicle_focus();
