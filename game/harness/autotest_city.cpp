@@ -21,7 +21,7 @@ void Autotest::plan_city() {
     ride_to(
         "towing: ride into a no-parking zone", [zone] { return zone; }, 1.5f);
     get_off();
-    script_.now("towing: leave it", [this, money] { *money = Game::get().get_num({"money"}); });
+    script_.now("towing: leave it", [money] { *money = Game::get().get_num({"money"}); });
     walk_to(
         "towing: walk away", [zone] { return zone + glm::vec3(9.0f, 0.0f, 0.0f); }, 1.0f);
     script_.wait(27.0);
