@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/ui/label.h"
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/tables.h"
 #include "game/courier/player.h"
@@ -145,8 +146,7 @@ void Screens::_phone_orders(eng::VBoxContainer* list) {
         eng::HBoxContainer* top = UiKit::hbox(box, 8);
         UiKit::label(top, o->rest_name, 22, UiKit::INK)
             ->set_h_size_flags(eng::size_flags::EXPAND_FILL);
-        UiKit::label(top, text_format("%d мон.", static_cast<int>(std::round(o->pay))), 22,
-                     UiKit::GOLD);
+        UiKit::label(top, text_format("%d мон.", coins(o->pay)), 22, UiKit::GOLD);
         UiKit::label(box, text_format("%s  »  %s", o->item.name.c_str(), o->door.label.c_str()), 20,
                      UiKit::INK, true);
         UiKit::label(
@@ -207,11 +207,11 @@ void Screens::_phone_active(eng::VBoxContainer* list) {
                             : o->state == OrderState::Carrying   ? "Вези клиенту"
                                                                  : "";
         double left = Orders::time_left(*o);
-        UiKit::label(box,
-                     text_format("%s · %s %s · оплата %d мон.", doing,
-                                 left >= 0.0 ? "осталось" : "опоздание", clock(left).c_str(),
-                                 static_cast<int>(o->pay)),
-                     18, UiKit::INK, true);
+        UiKit::label(
+            box,
+            text_format("%s · %s %s · оплата %d мон.", doing,
+                        left >= 0.0 ? "осталось" : "опоздание", clock(left).c_str(), coins(o->pay)),
+            18, UiKit::INK, true);
         std::string note = trait_note(o->customer.trait);
         if (!note.empty()) UiKit::label(box, note, 18, UiKit::CORAL, true);
         eng::HBoxContainer* buttons = UiKit::hbox(box, 8);
