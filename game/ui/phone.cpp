@@ -84,11 +84,13 @@ void Screens::open_phone(const std::string& tab) {
     status->set_h_align(eng::HAlign::Right);
 
     eng::HBoxContainer* tabs = UiKit::hbox(col, 6);
+    eng::Button* current = nullptr;
     for (const Page& p : PAGES) {
         std::string id = p.id;
-        UiKit::button(
+        eng::Button* b = UiKit::button(
             tabs, p.title, [this, id] { open_phone(id); }, 120,
             id == _phone_tab ? UiKit::TURQ : UiKit::PAPER);
+        if (id == _phone_tab) current = b;
     }
 
     auto* scroll = col->add<eng::ScrollContainer>();
@@ -107,7 +109,11 @@ void Screens::open_phone(const std::string& tab) {
 
     UiKit::button(
         col, "Закрыть (Tab)", [this] { close_named("phone"); }, 260, UiKit::PAPER);
+    // The offers page starts on the first offer's "Принять"; elsewhere on the
+    // page's own tab, so a stray accept never cancels an order.
+    eng::Control* start = _phone_tab == "orders" ? _first_focusable(list) : nullptr;
     push("phone", std::move(root));
+    focus_later(start ? start : current);
 
     if (keep_scroll > 0.0f && tree())
         tree()->call_deferred(

@@ -57,6 +57,11 @@ class UiScene : public WorldScene {
         }
     }
     void press(const char* action) { eng::Input::get().inject_action_event(action, true); }
+    // A key or pad button pressed and let go.
+    void tap(const char* action) {
+        eng::Input::get().inject_action_event(action, true);
+        eng::Input::get().inject_action_event(action, false);
+    }
     // Whether `c` lies inside the top screen.
     bool on_top(const eng::Control* c) const {
         const eng::Control* top = top_node();
