@@ -1,6 +1,6 @@
 // Keyboard and pad on the play scene's screens: every screen that opens
 // focuses its first useful control, so a player without a pointer can use
-// it.
+// it; the profile's bag button.
 #include <gtest/gtest.h>
 
 #include "game/core/game.h"
@@ -86,6 +86,18 @@ TEST_F(Pad, EveryScreenFocusesAUsableControlWhenItOpensAndWhenTheOneAboveCloses)
     eng::Button* b = focused_button(*ui);
     ASSERT_TRUE(b && on_top(b));
     EXPECT_EQ(b->text(), "Продолжить");
+}
+
+TEST_F(Pad, TheProfilesBagButtonClosesThePhoneAndOpensTheBag) {
+    build();
+    Game::get().state["items"]["snack"] = 2;
+    world->screens->open_phone("profile");
+    eng::Button* use = button("Использовать предмет (X)");
+    ASSERT_NE(use, nullptr);
+    use->pressed.emit();
+    EXPECT_EQ(opened("phone"), 0);
+    ASSERT_FALSE(world->screens->stack.empty());
+    EXPECT_NE(button("Перекус (2) — сытость"), nullptr);
 }
 
 }  // namespace
