@@ -12,6 +12,7 @@
 #include "game/events/events.h"
 #include "game/orders/orders.h"
 #include "game/story/story.h"
+#include "game/ui/phone_frame.h"
 #include "game/ui/phone_map.h"
 #include "game/ui/screens.h"
 #include "game/ui/text_format.h"
@@ -68,8 +69,8 @@ void Screens::open_phone(const std::string& tab) {
     auto* frame = root->add<eng::PanelContainer>();
     frame->set_theme(UiKit::theme());
     frame->add_style_override("panel", UiKit::box(UiKit::INK, UiKit::INK, 6, 46, 18));
-    frame->set_custom_minimum_size({560.0f, 830.0f});
-    UiKit::place(frame, eng::LayoutPreset::CenterRight, {-24.0f, 0.0f});
+    frame->set_custom_minimum_size(PHONE_FRAME_SIZE);
+    UiKit::place(frame, eng::LayoutPreset::CenterRight, {-PHONE_FRAME_MARGIN, 0.0f});
     eng::PanelContainer* screen = UiKit::panel(frame, {0.0f, 0.0f});
     eng::VBoxContainer* col = UiKit::vbox(screen, 10);
 
