@@ -63,8 +63,8 @@ void World::park_vehicle(const std::string& kind, std::unique_ptr<VehicleModel> 
     auto* box = body->add<eng::CollisionShape3D>("Box", eng::Shape::box(veh.box));
     box->set_position({0.0f, veh.box.y * 0.5f, 0.0f});
     auto* node = static_cast<VehicleModel*>(body->add_child(std::move(model)));
-    eng::MeshInstance3D* blob = Chars::blob(*body, veh.box.x < NARROW ? 0.45f : 1.1f);
-    blob->set_scale({1.0f, 1.0f, veh.box.x < NARROW ? 2.0f : 1.6f});
+    const bool narrow = veh.box.x < NARROW;
+    Chars::blob(*body, narrow ? 0.45f : 1.1f, narrow ? 2.0f : 1.6f);
     pos.y = level ? level->ground_height(pos) : pos.y;
     body->set_position(pos);
     body->set_yaw(yaw);

@@ -151,5 +151,20 @@ TEST_F(WorldTest, NextDayCountsTheDayAndReplacesAVehicleThatCannotBeUsed) {
     EXPECT_TRUE(g.has_save());
 }
 
+TEST_F(WorldTest, ShadowsKeepTheirWidthAndStretchAlongTheLength) {
+    Game& g = Game::get();
+    g.state["owned"]["ecar"] = true;
+    build();
+    auto blob_of = [](eng::Node& n) {
+        auto* b = dynamic_cast<eng::Node3D*>(n.find_child("BlobShadow", false));
+        return b ? b->scale() : glm::vec3(0.0f);
+    };
+    EXPECT_EQ(blob_of(*world->player), glm::vec3(1.2f, 1.0f, 1.2f * 1.6f)) << "the courier";
+    EXPECT_EQ(blob_of(*world->parked.body), glm::vec3(0.9f, 1.0f, 0.9f * 2.0f)) << "the bicycle";
+    world->swap_vehicle("ecar");
+    ASSERT_EQ(world->parked.kind, "ecar");
+    EXPECT_EQ(blob_of(*world->parked.body), glm::vec3(2.2f, 1.0f, 2.2f * 1.6f)) << "the car";
+}
+
 }  // namespace
 }  // namespace game::test
