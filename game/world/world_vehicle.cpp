@@ -260,14 +260,18 @@ void World::vehicle_stolen(VehicleModel* model) {
 
 void World::vehicle_returned(std::unique_ptr<VehicleModel> model, const std::string& kind,
                              bool caught, glm::vec3 pos) {
+    // The courier took another vehicle from the garage during the chase:
+    // that one stays the courier's vehicle in the street, and this one is
+    // back in the garage with the rest.
+    const bool replaced = player->riding() || !parked.empty();
     if (caught) {
-        park_vehicle(kind, std::move(model), pos, 0.0f);
-        banner("Пойман!",
-               "Вор бросил транспорт и убежал. Купи замок, чтобы такого не было (L — "
-               "пристегнуть).");
+        if (!replaced) park_vehicle(kind, std::move(model), pos, 0.0f);
+        banner("Пойман!", replaced ? "Вор бросил транспорт и убежал. Его отвезли в мастерскую."
+                                   : "Вор бросил транспорт и убежал. Купи замок, чтобы такого не "
+                                     "было (L — пристегнуть).");
         return;
     }
-    park_at_garage(std::move(model), kind, RETURNED_AT);
+    if (!replaced) park_at_garage(std::move(model), kind, RETURNED_AT);
     Game::get().spend(IMPOUND_FEE);
     banner("Транспорт нашёлся", "Полиция вернула его в мастерскую. Штрафстоянка −25 монет.");
 }
