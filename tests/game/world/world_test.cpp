@@ -166,5 +166,30 @@ TEST_F(WorldTest, ShadowsKeepTheirWidthAndStretchAlongTheLength) {
     EXPECT_EQ(blob_of(*world->parked.body), glm::vec3(2.2f, 1.0f, 2.2f * 1.6f)) << "the car";
 }
 
+TEST_F(WorldTest, OnFootWithAnOrderOnlyTheBoxIsHeldWhateverTheLookDoes) {
+    build();
+    auto held = [this](const char* name) {
+        auto* n = dynamic_cast<eng::Node3D*>(world->player->model()->find_child(name));
+        return n && n->is_visible();
+    };
+    ASSERT_NE(world->player->model()->find_child("HELD_box"), nullptr);
+    run(TICK);
+    EXPECT_FALSE(held("HELD_box"));
+    OrderPtr order = new_order();
+    ASSERT_TRUE(order);
+    world->orders->pickup(order);
+    ASSERT_TRUE(world->player->carrying);
+    run(TICK);
+    EXPECT_TRUE(held("HELD_box"));
+    EXPECT_FALSE(held("HELD_phone")) << "no phone inside the box";
+    world->on_bought("helmet_retro");  // re-dresses the model
+    run(TICK);
+    EXPECT_TRUE(held("HELD_box")) << "after a new helmet";
+    world->player->build_model();  // a new look from the garage
+    run(TICK);
+    EXPECT_TRUE(held("HELD_box")) << "after a new model";
+    EXPECT_FALSE(held("HELD_phone"));
+}
+
 }  // namespace
 }  // namespace game::test
