@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/tables.h"
 #include "game/ui/text_format.h"
@@ -20,7 +21,7 @@ std::string chapter_objective(const Game& g) {
     if (chapter == 2) {
         if (g.get_bool({"owned", "scooter"})) return "Глава 2 пройдена! Свободная смена";
         return text_format("Глава 2. Накопи на свой самокат: %s / %d монет (мастерская)",
-                           g.money_text().c_str(), static_cast<int>(find_shop("scooter")->price));
+                           g.money_text().c_str(), coins(find_shop("scooter")->price));
     }
     if (chapter == 3) {
         if (here != "city")
@@ -40,8 +41,7 @@ std::string chapter_objective(const Game& g) {
         return text_format(
             "Глава 5. Ресторан мечты: накопи %s / %d монет и рейтинг %.1f / %.1f — помещение на "
             "Часовой площади",
-            g.money_text().c_str(), static_cast<int>(DREAM_PRICE), g.get_num({"rating"}),
-            DREAM_RATING);
+            g.money_text().c_str(), coins(DREAM_PRICE), g.get_num({"rating"}), DREAM_RATING);
     if (chapter == 5 && g.quest_state("critic") != "done") {
         if (here != "old_town")
             return "Глава 5. Критик ждёт ужин из твоего ресторана — возвращайся в Старый город";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/coins.h"
 #include "game/core/tables.h"
 #include "game/ui/text_format.h"
 
@@ -12,7 +13,7 @@ std::string dream_prompt(long long chapter, bool open) {
     if (open) return "";
     if (chapter < 5) return "Помещение «Сдаётся»... Тут бы ресторан открыть";
     return text_format("Купить помещение под ресторан: %d мон. (рейтинг от %.1f)",
-                       static_cast<int>(DREAM_PRICE), DREAM_RATING);
+                       coins(DREAM_PRICE), DREAM_RATING);
 }
 
 bool dream_affordable(double money, double rating) {

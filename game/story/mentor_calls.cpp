@@ -1,5 +1,6 @@
 #include "game/story/mentor_calls.h"
 
+#include "game/core/coins.h"
 #include "game/core/tables.h"
 #include "game/story/chapters.h"
 #include "game/ui/text_format.h"
@@ -35,10 +36,10 @@ MentorCall mentor_call_text(MentorCallId id) {
             return {text_format("На Часовой площади, рядом с «Вишенкой», сдают помещение. %d "
                                 "монет и рейтинг от %.1f — и можно открывать свой ресторан. "
                                 "Пора, дружище!",
-                                static_cast<int>(DREAM_PRICE), DREAM_RATING),
+                                coins(DREAM_PRICE), DREAM_RATING),
                     "Глава 5. Ресторан мечты",
                     text_format("Накопи %d монет и рейтинг %.1f. Помещение — на Часовой площади.",
-                                static_cast<int>(DREAM_PRICE), DREAM_RATING)};
+                                coins(DREAM_PRICE), DREAM_RATING)};
         case MentorCallId::FirstSnow:
             return {
                 "Первый снег в этом году! Тормози заранее, на самокате осторожнее. Еда "

@@ -1,5 +1,6 @@
 #include "game/story/mentor_lines.h"
 
+#include "game/core/coins.h"
 #include "game/core/tables.h"
 #include "game/ui/text_format.h"
 
@@ -62,7 +63,7 @@ std::string savings_talk() {
         "Теперь копи: %d монет — и у тебя свой самокат. Он быстрее, только заряжать его надо на "
         "станциях. А пока бери напрокат в мастерской, %d монет в день. И смотри, чтобы курьеры "
         "«Молнии» заказы из-под носа не уводили!",
-        static_cast<int>(find_shop("scooter")->price), static_cast<int>(SCOOTER_RENT));
+        coins(find_shop("scooter")->price), coins(SCOOTER_RENT));
 }
 
 std::string landlord_offer() {

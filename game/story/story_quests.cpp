@@ -1,6 +1,7 @@
 // The regular customers' quests: which one is offered when, its special
 // order, and what finishing it brings.
 #include "game/city/day_night.h"
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/tables.h"
 #include "game/orders/orders.h"
@@ -107,11 +108,10 @@ void Story::_complete_quest(const std::string& id) {
         got.push_back(id);
         world_->banner("Квест выполнен: " + title,
                        text_format("+%d монет и подарок для будущего ресторана: «%s».",
-                                   static_cast<int>(reward), std::string(gift->title).c_str()));
+                                   coins(reward), std::string(gift->title).c_str()));
     } else {
-        world_->banner(
-            "Квест выполнен: " + title,
-            text_format("Награда +%d монет. Клиент тебя запомнил!", static_cast<int>(reward)));
+        world_->banner("Квест выполнен: " + title,
+                       text_format("Награда +%d монет. Клиент тебя запомнил!", coins(reward)));
     }
     _weekly_add("quest", 1);
     sound.emit("level_up", 1.0f);

@@ -143,6 +143,7 @@ void World::build() {
     rig = add<CourierRig>();
     rig->setup(*player, {.level = level,
                          .started = &started,
+                         .phone_open = &phone_open_,
                          .battery = &battery,
                          .parked = &parked_body_,
                          .low_end = g.platform().web || g.platform().mobile});
@@ -159,6 +160,8 @@ void World::build() {
 
     traffic = add<Traffic>();
     traffic->setup(g.level.layout.traffic, g.level.population.traffic, level, daynight, started);
+    // People come first, so the police learn the lights only now.
+    people->set_traffic(traffic);
     traffic->set_courier(player, [p = player] {
         return CourierState{.riding = p->riding(), .speed = p->speed, .down = p->fallen > 0.0f};
     });
@@ -326,6 +329,7 @@ bool World::ui_phone_open() const {
 
 void World::screens_changed() {
     ui_free_ = !screens || screens->free();
+    phone_open_ = ui_phone_open();
 }
 
 void World::release_mouse() {
