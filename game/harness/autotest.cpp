@@ -2,10 +2,15 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "game/city/day_night.h"
 #include "game/core/game.h"
 #include "game/core/tables.h"
 #include "game/courier/player.h"
+#include "game/orders/order.h"
+#include "game/models/vehicle_model.h"
+#include "game/people/people.h"
+#include "game/ui/screens.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -23,8 +28,10 @@ std::vector<std::string> Autotest::present_districts() {
 Autotest::Autotest(HarnessHost host, std::filesystem::path out)
     : Harness("Autotest", std::move(host), std::move(out)) {
     script_.on_timeout = [this](const std::string& step) {
-        checks_.check(step, false, "timed out", "done");
+        checks_.check(step, false, "timed out (" + situation() + ")", "done");
     };
+    // The platform's draws too, so that a run plays the same way again.
+    eng::global_rng().set_seed(SEED);
     const Game& g = Game::get();
     const bool orders_only = g.flag("only5"), city_only = g.flag("only7");
     plan_start();
@@ -60,8 +67,11 @@ void Autotest::tick(double delta) {
         w->player->hint_due.connect(
             *w, [this](std::string id, std::string) { hints_.push_back(std::move(id)); });
     }
-    if (w) invariants(*w);
-    script_.run(delta);
+    // Between two scenes (a reload) the plan waits: every step plays in one.
+    if (w) {
+        invariants(*w);
+        script_.run(delta);
+    }
     if (script_.done()) {
         end(checks_.failed() == 0 ? "pass" : "fail", checks_.failed() == 0 ? 0 : 1);
     } else if (clock_ > BUDGET) {
@@ -85,10 +95,29 @@ void Autotest::invariants(World& w) {
                            {"battery", w.battery}})
         checks_.once(std::string("every frame: ") + name + " within 0 ... 100",
                      v >= 0.0 && v <= 100.0, num_text(v), "0 ... 100");
-    // Ridden or parked: one of the two, never both and never none.
-    const int vehicles = (p.riding() && p.vehicle_model ? 1 : 0) + (w.parked.node ? 1 : 0);
-    checks_.once("every frame: exactly one vehicle of the courier in the world", vehicles == 1,
-                 std::to_string(vehicles), "1");
+    // Ridden, parked or ridden off by a thief: one of them, never two.
+    int vehicles = (p.riding() && p.vehicle_model ? 1 : 0) + (w.parked.node ? 1 : 0);
+    if (w.people && w.people->thief && w.people->thief->veh) {
+        for (const eng::Node* n = w.people->thief->veh->parent(); n; n = n->parent())
+            if (n == w.people->thief->node) {
+                ++vehicles;
+                break;
+            }
+    }
+    if (vehicles != 1)
+        checks_.once("every frame: exactly one vehicle of the courier in the world", false,
+                     std::to_string(vehicles) + " (" + situation() + ")", "1");
+}
+
+std::string Autotest::situation() const {
+    World* w = world();
+    if (!w) return "no play scene";
+    const glm::vec3 p = w->player->global_position();
+    std::string s = "screen \"" + w->screens->top_name() + "\", courier at " + num_text(p.x) +
+                    " " + num_text(p.z) + (w->player->riding() ? " riding" : " on foot");
+    if (w->focus) s += ", focus " + w->focus->kind;
+    if (order_) s += ", order state " + std::to_string(static_cast<int>(order_->state));
+    return s;
 }
 
 void Autotest::end(const std::string& outcome, int code) {

@@ -29,6 +29,7 @@ class Autotest : public Harness {
   public:
     // Game seconds the whole plan may take before the run counts as hung.
     static constexpr double BUDGET = 4.0 * 3600.0;
+    static constexpr uint64_t SEED = 1234;
 
     Autotest(HarnessHost host, std::filesystem::path out);
     ~Autotest() override;
@@ -47,8 +48,8 @@ class Autotest : public Harness {
     // Rides the autopilot there; fails `name` on a rescue or a ban stop.
     void ride_to(const std::string& name, std::function<glm::vec3()> goal, float reach,
                  bool judge = false);
-    // Gets on the parked vehicle (walking to it first).
-    void mount();
+    // Gets on the parked vehicle (walking to it first, again when it moved).
+    void mount(int tries = 3);
     void get_off();
     // Taps interact once the focus is of `kind`.
     void use_focus(const std::string& name, const std::string& kind);
@@ -56,6 +57,8 @@ class Autotest : public Harness {
     // and keyboard's way) and presses it.
     void press_button(const std::string& name, const std::string& text);
     // Holds an action for `seconds`.
+    // The text of the button the interface's focus is on ("" for none).
+    std::string focused_button() const;
     void hold_for(const std::string& action, double seconds);
     // Waits until `ready` or the time runs out (then `name` fails).
     void wait_for(const std::string& name, double timeout, std::function<bool()> ready);
@@ -68,7 +71,8 @@ class Autotest : public Harness {
     // takes it there.
     void deliver_current(const std::string& what);
     void pick_up_current(const std::string& what);
-    void hand_over_current(const std::string& what);
+    // `at_door` runs on arriving at the door, before it is used.
+    void hand_over_current(const std::string& what, std::function<void()> at_door = {});
 
     // ---- The plan, in groups (autotest_*.cpp).
     void plan_start();
@@ -84,6 +88,8 @@ class Autotest : public Harness {
     // Every frame: the figures that must always hold.
     void invariants(World& w);
     void end(const std::string& outcome, int code);
+    // Where the courier is and what is open, for a step that timed out.
+    std::string situation() const;
 
     // The accepted order the plan is working on.
     std::shared_ptr<Order> order_;

@@ -43,7 +43,8 @@ void Autotest::plan_phone() {
         checks_.near("pause: the courier stands",
                      glm::distance(w.player->global_position(), before->second), 0.0, 0.01);
         release("move_forward");
-        tap("pause");
+        // The pause menu opens on «Продолжить».
+        tap("ui_accept");
     });
     script_.wait(0.5);
     script_.now("phone: open it by its key", [this, before] {

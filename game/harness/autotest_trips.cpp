@@ -1,7 +1,9 @@
 // The autotest's rides: every vehicle to every counter and a sample of
 // doors on the autopilot, and what riding the scooter costs its battery.
+#include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/core/scene_tree.h"
 #include "game/core/game.h"
 #include "game/core/tables.h"
 #include "game/courier/player.h"
@@ -13,17 +15,30 @@ namespace game {
 
 namespace {
 constexpr size_t DOOR_SAMPLE = 3;  // doors per vehicle, spread over the list
+constexpr double MORNING = 8.5;
 }  // namespace
 
 void Autotest::use_vehicle(const std::string& kind, const std::string& district) {
+    // Whatever is open is closed the player's way first.
+    script_.then("close the screens", 30.0, [this](double age) {
+        World* w = world();
+        if (!w) return false;
+        if (w->ui_free()) return true;
+        // A screen that stops the game takes no pause key: its focused
+        // button leads on.
+        if (std::fmod(age, 0.25) < 1.0 / 60.0) tap(tree()->is_paused() ? "ui_accept" : "pause");
+        return false;
+    });
     // Buying takes days of pay: the garage's outcome is written instead,
-    // and the scene rebuilt as a new start in the district would be.
+    // and the scene rebuilt as a new start in the district would be, at
+    // the morning's hour so that the shift does not end under the plan.
     script_.now("ride the " + kind + " in " + district, [kind, district] {
         Game& g = Game::get();
         g.state["owned"][kind] = true;
         g.state["vehicle"] = kind;
         g.state["district"] = district;
         g.state.erase("arrive_from");
+        g.state["hour_resume"] = MORNING;
         g.go_play = true;
         if (g.reload_main_scene) g.reload_main_scene();
     });

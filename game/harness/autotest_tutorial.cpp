@@ -51,7 +51,7 @@ void Autotest::plan_tutorial() {
         script_.then(name, 60.0, [this, done](double age) {
             World* w = world();
             if (!w) return false;
-            if (done() && w->ui_free()) return true;
+            if (done()) return true;
             if (!w->ui_free() && std::fmod(age, 0.25) < 1.0 / 60.0) tap("ui_accept");
             return false;
         });
@@ -68,11 +68,13 @@ void Autotest::plan_tutorial() {
         checks_.check("tutorial: talking moves to step 1", step() == 1, std::to_string(step()),
                       "1");
     });
-    wait_for("tutorial: the first order is offered", 20.0, [this] {
+    wait_for("tutorial: the first order is offered", 5.0, [this] {
         World* w = world();
         return w && !w->orders->offers.empty();
     });
-    script_.now("tutorial: open the phone", [this] { tap("phone"); });
+    press_button("tutorial: the mentor's last word opens the phone", "Открыть приложение");
+    wait_for("tutorial: the phone opens", 5.0,
+             [this] { return world() && world()->screens->top_name() == "phone"; });
     press_button("tutorial: accept in the phone", "Принять");
     script_.now("tutorial: the order is taken", [this, step] {
         World& w = *world();
@@ -101,6 +103,7 @@ void Autotest::plan_tutorial() {
     walk_to("tutorial: back to the mentor", mentor_at, 1.8f);
     use_focus("tutorial: talk to the mentor again", "mentor");
     talk_until("tutorial: the mentor's second talk", [step] { return step() >= TUTORIAL_DONE; });
+    talk_until("tutorial: the mentor's last words", [this] { return world()->ui_free(); });
     script_.now("tutorial: chapter 2", [this, step] {
         checks_.check("tutorial: over after the second talk", step() == TUTORIAL_DONE,
                       std::to_string(step()), std::to_string(TUTORIAL_DONE));
@@ -122,23 +125,33 @@ void Autotest::pick_up_current(const std::string& what) {
     };
     mount();
     ride_to(what + ": ride to the counter", counter, 4.0f);
+    get_off();
     walk_to(what + ": walk to the counter", counter, 1.0f);
     use_focus(what + ": ask at the counter", "counter");
-    // The waiting screen focuses its button once the food is ready.
-    script_.then(what + ": pick up", 120.0, [this](double age) {
+    // The waiting screen moves the focus onto its button once the food is
+    // ready; until then the courier waits by the counter.
+    script_.then(what + ": pick up", 180.0, [this](double age) {
         World* w = world();
         if (!w || !order_) return false;
         if (order_->state == OrderState::Carrying) return w->ui_free();
-        if (w->screens->top_name() == "wait" && std::fmod(age, 0.25) < 1.0 / 60.0) tap("ui_accept");
+        if (std::fmod(age, 0.25) >= 1.0 / 60.0) return false;
+        if (w->screens->top_name() == "wait") {
+            if (focused_button().starts_with("Готово")) tap("ui_accept");
+        } else if (w->ui_free() && w->focus && w->focus->kind == "counter" &&
+                   w->player->busy <= 0.0f) {
+            tap("interact");
+        }
         return false;
     });
 }
 
-void Autotest::hand_over_current(const std::string& what) {
+void Autotest::hand_over_current(const std::string& what, std::function<void()> at_door) {
     auto door = [this] { return order_ ? order_->door.pos : glm::vec3(0.0f); };
     mount();
     ride_to(what + ": ride to the door", door, 4.0f);
+    get_off();
     walk_to(what + ": walk to the door", door, 1.0f);
+    if (at_door) script_.now(what + ": at the door's step", at_door);
     use_focus(what + ": at the door", "door");
     // Through the door, up the stairs or the lift, and the polite reply:
     // each screen's focused first choice, the stairs climbed by holding E.

@@ -24,6 +24,7 @@ constexpr const char* ALL_OFF = "all off";
 SoakHarness::SoakHarness(HarnessHost host, std::filesystem::path out)
     : Harness("SoakHarness", std::move(host), std::move(out)) {
     bisect_ = Game::get().flag("bisect");
+    eng::global_rng().set_seed(SEED);
     csv_ = SoakSample::csv_header() + "\n";
     eng::write_text_atomic(out_dir() / "soak.csv", csv_);
     if (bisect_) segments_.push_back({"baseline", {}});
