@@ -26,6 +26,7 @@
 #include "game/core/main_scene.h"
 #include "game/harness/harness.h"
 #include "game/harness/harnesses.h"
+#include "game/harness/trailer.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/world.h"
 
@@ -89,7 +90,14 @@ void configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
             cfg.max_frames = n;
     }
     // Harnesses measure and compare frames: each one the same step.
-    if (game::plays_harness(flags)) cfg.fixed_delta = eng::App::HEADLESS_DELTA;
+    if (game::plays_harness(flags) || flags.has("menushot"))
+        cfg.fixed_delta = eng::App::HEADLESS_DELTA;
+    // The trailer's frames are a film's: 30 a second.
+    if (flags.has("trailer")) cfg.fixed_delta = game::Trailer::FRAME;
+    if (flags.has("vertical")) {
+        cfg.width = 720;
+        cfg.height = 1280;
+    }
     if (flags.has("screenshot")) {
         if (flags.first("screenshot").empty())
             eng::log_warn("--screenshot takes a file name; ignored");

@@ -100,7 +100,23 @@ void App::resize(int width, int height) {
     config_.width = width;
     config_.height = height;
     if (!window_) return;
-    SDL_SetWindowSize(window_, width, height);
+    if (config_.mode == AppMode::Offscreen) {
+        // The offscreen driver's surface keeps the size it was made with: a
+        // new window of the new size takes over the same GL context.
+        SDL_Window* next =
+            SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (next && SDL_GL_MakeCurrent(next, gl_) == 0) {
+            SDL_DestroyWindow(window_);
+            window_ = next;
+        } else {
+            log_warn(std::string("cannot resize the offscreen window: ") + SDL_GetError());
+            if (next) SDL_DestroyWindow(next);
+            SDL_GL_MakeCurrent(window_, gl_);
+        }
+    } else {
+        SDL_SetWindowSize(window_, width, height);
+    }
     Input::get().set_window_size(glm::vec2(window_size()));
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/random.h"
+#include "engine/scene/node3d.h"
 #include "game/level/node_ref.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "game/core/game.h"
 #include "game/core/tables.h"
 #include "game/courier/player.h"
-#include "game/orders/order.h"
 #include "game/models/vehicle_model.h"
+#include "game/orders/order.h"
 #include "game/people/people.h"
 #include "game/ui/screens.h"
 #include "game/world/world.h"
@@ -113,8 +113,8 @@ std::string Autotest::situation() const {
     World* w = world();
     if (!w) return "no play scene";
     const glm::vec3 p = w->player->global_position();
-    std::string s = "screen \"" + w->screens->top_name() + "\", courier at " + num_text(p.x) +
-                    " " + num_text(p.z) + (w->player->riding() ? " riding" : " on foot");
+    std::string s = "screen \"" + w->screens->top_name() + "\", courier at " + num_text(p.x) + " " +
+                    num_text(p.z) + (w->player->riding() ? " riding" : " on foot");
     if (w->focus) s += ", focus " + w->focus->kind;
     if (order_) s += ", order state " + std::to_string(static_cast<int>(order_->state));
     return s;

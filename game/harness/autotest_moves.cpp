@@ -19,11 +19,11 @@ namespace game {
 
 namespace {
 
-constexpr float NEAR_ENOUGH = 30.0f;  // m: a held-up ride ends on foot within this
-constexpr float MOUNT_NEAR = 2.4f;    // m: close enough to get on
-constexpr double WALK_STUCK = 3.0;    // s without half a metre on foot
-constexpr double SIDESTEP = 0.6;      // s
-constexpr double RIDE_STUCK = 30.0;   // s without 2 m: a judged trip fails
+constexpr float NEAR_ENOUGH = 30.0f;   // m: a held-up ride ends on foot within this
+constexpr float MOUNT_NEAR = 2.4f;     // m: close enough to get on
+constexpr double WALK_STUCK = 3.0;     // s without half a metre on foot
+constexpr double SIDESTEP = 0.6;       // s
+constexpr double RIDE_STUCK = 30.0;    // s without 2 m: a judged trip fails
 constexpr double REPATH_AFTER = 10.0;  // s without 2 m: a fresh route
 
 std::string route_mode(const std::string& kind) {
@@ -172,10 +172,10 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
         }
         p.autopilot.clear();
         if (judge)
-            checks_.check(name + ": no rescue and no ban stop", rescues == 0 && bans == 0,
-                          std::to_string(rescues) + " rescues, " + std::to_string(bans) +
-                              " ban stops",
-                          "none");
+            checks_.check(
+                name + ": no rescue and no ban stop", rescues == 0 && bans == 0,
+                std::to_string(rescues) + " rescues, " + std::to_string(bans) + " ban stops",
+                "none");
         if (again) {
             mount();
             ride_to(name + " (after a rescue)", goal, reach, false);
