@@ -30,6 +30,9 @@ Autotest::Autotest(HarnessHost host, std::filesystem::path out)
     script_.on_timeout = [this](const std::string& step) {
         checks_.check(step, false, "timed out (" + situation() + ")", "done");
     };
+    // Drawing every frame would make a run hours long on a software
+    // renderer: only the milestones are drawn.
+    if (host_.draw_shots_only) host_.draw_shots_only(true);
     // The platform's draws too, so that a run plays the same way again.
     eng::global_rng().set_seed(SEED);
     const Game& g = Game::get();

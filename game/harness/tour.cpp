@@ -115,11 +115,7 @@ void Tour::tick(double delta) {
     if (!w) return;
     if (!planned_) {
         planned_ = true;
-        if (!host_.draws) {
-            eng::log_warn("tour: nothing is drawn headless; run it with --offscreen");
-            finish(1);
-            return;
-        }
+        if (!can_shoot()) return;
         plan(spots(Game::get().flags.values("tour")));
     }
     script_.run(delta);

@@ -48,11 +48,7 @@ void Trailer::start(World& w) {
 void Trailer::tick(double delta) {
     World* w = world();
     if (!w) return;
-    if (!host_.draws) {
-        eng::log_warn("trailer: nothing is drawn headless; run it with --offscreen");
-        finish(1);
-        return;
-    }
+    if (!can_shoot()) return;
     if (w != filmed_) start(*w);
     Player& p = *w->player;
     // On the bicycle, as a player gets on it; then the ride, from one

@@ -1,11 +1,12 @@
 // The harnesses' plan and findings: steps in order, a step's own queued
 // steps right after it, time-outs, and the report's one line per check.
+#include "game/harness/script.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "game/harness/check_log.h"
-#include "game/harness/script.h"
 #include "tests/game/core/temp_dirs.h"
 
 namespace game::test {
