@@ -194,6 +194,9 @@ class Player : public eng::CharacterBody3D {
     eng::Node3D* visual_ = nullptr;
     eng::Node3D* model_ = nullptr;
     eng::Node3D* shadow_ = nullptr;
+    // The last move was stopped by a wall (the speed follows the real
+    // motion, pedalling costs nothing, the rider may turn on the spot).
+    bool pressed_on_wall_ = false;
     float shadow_y_ = 0.0f;
     eng::BodyShape* foot_shape_ = nullptr;
     eng::BodyShape* ride_shape_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "game/city/day_night.h"
 #include "game/core/game.h"
 #include "game/courier/courier_rig.h"
@@ -189,6 +190,66 @@ TEST_F(WorldTest, OnFootWithAnOrderOnlyTheBoxIsHeldWhateverTheLookDoes) {
     run(TICK);
     EXPECT_TRUE(held("HELD_box")) << "after a new model";
     EXPECT_FALSE(held("HELD_phone"));
+}
+
+TEST_F(WorldTest, ARiderHeldAgainstAWallGoesNowhereAndSpendsNothing) {
+    for (const char* kind : {"bicycle", "scooter"}) {
+        SCOPED_TRACE(kind);
+        Game& g = Game::get();
+        g.state["owned"]["scooter"] = true;
+        g.state["vehicle"] = kind;
+        build();
+        stand_off(1.0f);
+        world->mount_parked();
+        ASSERT_TRUE(world->player->riding());
+        run(1.0);
+        // The nearest wall round the start, at handlebar height.
+        const eng::PhysicsWorld* physics = world->find_service<eng::PhysicsWorld>();
+        ASSERT_NE(physics, nullptr);
+        glm::vec3 from = world->player->global_position() + glm::vec3(0.0f, 1.0f, 0.0f);
+        std::optional<eng::RayHit> wall;
+        for (int i = 0; i < 16; ++i) {
+            float a = glm::two_pi<float>() * i / 16.0f;
+            glm::vec3 dir(std::sin(a), 0.0f, std::cos(a));
+            auto hit = physics->ray(from, from + dir * 25.0f, Level::WORLD_LAYER);
+            if (!hit || std::abs(hit->normal.y) > 0.3f) continue;
+            // A house's wall: as near higher up and a metre to either side,
+            // not a post the rider could slip round.
+            const glm::vec3 side(dir.z, 0.0f, -dir.x);
+            bool flat = true;
+            for (glm::vec3 off : {glm::vec3(0.0f, 2.0f, 0.0f), side, -side}) {
+                auto other = physics->ray(from + off, from + off + dir * 25.0f, Level::WORLD_LAYER);
+                flat = flat && other && std::abs(other->fraction - hit->fraction) < 0.06f;
+            }
+            if (flat && (!wall || hit->fraction < wall->fraction)) {
+                wall = hit;
+            }
+        }
+        ASSERT_TRUE(wall);
+        // Square on to it.
+        const glm::vec3 n = glm::normalize(glm::vec3(wall->normal.x, 0.0f, wall->normal.z));
+        place(wall->point + n * 1.2f + glm::vec3(0.0f, -0.9f, 0.0f));
+        world->player->heading = std::atan2(-n.x, -n.z);
+        world->player->speed = 0.0f;
+        // Up to the wall, then held against it with the throttle on.
+        eng::Input::get().press("move_forward");
+        run(1.5);
+        const glm::vec3 at = world->player->global_position();
+        const double stamina = world->player->stamina, battery = world->battery;
+        run(3.0);
+        float top = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            run(TICK);
+            top = std::max(top, std::abs(world->player->speed));
+        }
+        eng::Input::get().release("move_forward");
+        const glm::vec3 now = world->player->global_position();
+        EXPECT_LT(glm::length(glm::vec2(now.x - at.x, now.z - at.z)), 0.1f) << "pressed on";
+        EXPECT_LT(top, 1.0f) << "the speed is the motion";
+        EXPECT_NEAR(world->battery, battery, 0.05) << "no metres ridden";
+        EXPECT_NEAR(world->player->stamina, stamina, 0.5) << "no pedalling into the wall";
+        tree.set_scene(nullptr);
+    }
 }
 
 }  // namespace
