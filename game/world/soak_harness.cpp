@@ -40,7 +40,8 @@ void SoakHarness::process(double delta) {
     if (!world_.started || !world_.player) return;
     Player& p = *world_.player;
     if (!p.riding()) {
-        world_.mount_parked();
+        // Down after a knock or busy getting off: back on once it can.
+        if (p.busy <= 0.0f) world_.mount_parked();
         return;
     }
     since_progress_ += delta;

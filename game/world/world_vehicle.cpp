@@ -104,7 +104,8 @@ void World::mount_parked() {
     if (parked.empty() || player->riding() || player->busy > 0.0f) return;
     glm::vec3 at = parked.body->global_position();
     if (ground_distance(at, player->global_position()) > MOUNT_REACH) {
-        toast("Транспорт далеко. Подойди ближе.", 1.5f);
+        // A key held or a harness asking every frame says it once a while.
+        player->hint("mount_far", "Транспорт далеко. Подойди ближе.", SHORT_HINT_COOLDOWN);
         return;
     }
     if (parked.locked) Sfx::get().play("lock");

@@ -214,5 +214,20 @@ TEST_F(Parked, AVehicleBroughtBackAfterAGarageSwapLeavesOneVehicleInTheStreet) {
     }
 }
 
+TEST_F(Parked, AFarVehicleIsSaidOnceAWhileHoweverOftenFIsPressed) {
+    build();
+    double now = 0.0;
+    world->player->hints.clock = [&now] { return now; };
+    stand_off(3.0f);
+    for (int i = 0; i < 120; ++i) {
+        eng::Input::get().inject_action_event("mount", true);
+        run(TICK);
+    }
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "Транспорт далеко. Подойди ближе."), 1);
+    now = World::SHORT_HINT_COOLDOWN + 0.1;
+    eng::Input::get().inject_action_event("mount", true);
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "Транспорт далеко. Подойди ближе."), 2);
+}
+
 }  // namespace
 }  // namespace game::test
