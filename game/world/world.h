@@ -187,6 +187,9 @@ class World : public eng::World3D {
     void update_focus();
     std::optional<Focus> vehicle_focus();
     void tick_parked(double delta);
+    void face_parked_away_from_obstacle();
+    // Says why a key does nothing while the courier is busy or down.
+    void busy_hint();
     void tick_towing(double delta);
     void tick_theft();
     void connect_people();

@@ -78,6 +78,7 @@ TEST_F(WorldTest, FocusIsTheNearestUsablePointWithinReachAndHeight) {
     world->player->busy = 0.9f;
     eng::Input::get().inject_action_event("interact", true);
     EXPECT_EQ(used, 0);
+    EXPECT_TRUE(toasted("Секунду — курьер занят.")) << "the key is answered";
     world->player->busy = 0.0f;
     eng::Input::get().inject_action_event("interact", true);
     EXPECT_EQ(used, 1);
@@ -203,34 +204,9 @@ TEST_F(WorldTest, ARiderHeldAgainstAWallGoesNowhereAndSpendsNothing) {
         world->mount_parked();
         ASSERT_TRUE(world->player->riding());
         run(1.0);
-        // The nearest wall round the start, at handlebar height.
-        const eng::PhysicsWorld* physics = world->find_service<eng::PhysicsWorld>();
-        ASSERT_NE(physics, nullptr);
-        glm::vec3 from = world->player->global_position() + glm::vec3(0.0f, 1.0f, 0.0f);
-        std::optional<eng::RayHit> wall;
-        for (int i = 0; i < 16; ++i) {
-            float a = glm::two_pi<float>() * i / 16.0f;
-            glm::vec3 dir(std::sin(a), 0.0f, std::cos(a));
-            auto hit = physics->ray(from, from + dir * 25.0f, Level::WORLD_LAYER);
-            if (!hit || std::abs(hit->normal.y) > 0.3f) continue;
-            // A house's wall: as near higher up and a metre to either side,
-            // not a post the rider could slip round.
-            const glm::vec3 side(dir.z, 0.0f, -dir.x);
-            bool flat = true;
-            for (glm::vec3 off : {glm::vec3(0.0f, 2.0f, 0.0f), side, -side}) {
-                auto other = physics->ray(from + off, from + off + dir * 25.0f, Level::WORLD_LAYER);
-                flat = flat && other && std::abs(other->fraction - hit->fraction) < 0.06f;
-            }
-            if (flat && (!wall || hit->fraction < wall->fraction)) {
-                wall = hit;
-            }
-        }
+        std::optional<eng::RayHit> wall = nearest_wall();
         ASSERT_TRUE(wall);
-        // Square on to it.
-        const glm::vec3 n = glm::normalize(glm::vec3(wall->normal.x, 0.0f, wall->normal.z));
-        place(wall->point + n * 1.2f + glm::vec3(0.0f, -0.9f, 0.0f));
-        world->player->heading = std::atan2(-n.x, -n.z);
-        world->player->speed = 0.0f;
+        face_wall(*wall, 1.2f);
         // Up to the wall, then held against it with the throttle on.
         eng::Input::get().press("move_forward");
         run(1.5);
