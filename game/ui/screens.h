@@ -22,6 +22,7 @@
 
 namespace game {
 
+class Stairwell3D;
 class World;
 struct DeliveryResult;
 
@@ -120,6 +121,10 @@ class Screens : public eng::Control {
     void open_lift(OrderPtr order);
     void open_stairs(OrderPtr order);
     void _customer(OrderPtr order);
+    // The stairwell or lift the courier came up by, kept open under the
+    // customer and the result until the hand-over is over; null when none.
+    Stairwell3D* _way_up_view() const;
+    void _close_way_up();
     void _deliver(OrderPtr order, const std::string& reply);
 
   private:
