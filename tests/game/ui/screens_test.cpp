@@ -1,11 +1,15 @@
 // The screens as a player sees them: the main scene drawn offscreen at
 // 1280 x 720, checked at chosen pixels. With HOP_SHOT_DIR set, each frame
 // is also written there as a PNG to look at.
+#include "game/ui/screens.h"
+
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+#include "engine/scene/node_search.h"
+#include "engine/ui/button.h"
 #include "game/city/day_night.h"
-#include "game/ui/screens.h"
 #include "game/ui/title_menu.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/world.h"
@@ -126,6 +130,50 @@ TEST_F(Screens, DaySummaryAtTheShiftsEnd) {
     frames(10);
     eng::Image summary = shot("summary");
     EXPECT_LT(distance(summary.pixel(640, 360), UiKit::CREAM), 0.1f);
+}
+
+// The pause menu and the settings open laid out wherever they open: after a
+// walk (the interface long settled), and after saving to the menu and
+// reloading.
+TEST_F(Screens, PauseAndSettingsAfterAWalkAndAfterTheMenu) {
+    boot({"--play", "--newgame"});
+    frames(3);
+    eng::Input& in = eng::Input::get();
+    in.press("move_forward");
+    frames(3 * 60);
+    in.release("move_forward");
+    frames(8 * 60);  // the chapter's banner gone, nothing on the HUD moving
+    in.inject_action_event("pause", true);
+    frames(2);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_TRUE(world && world->screens->top_name() == "pause");
+    eng::Image pause = shot("pause_after_walk");
+    EXPECT_LT(distance(pause.pixel(460, 260), UiKit::CREAM), 0.1f) << "centred";
+    EXPECT_GT(distance(pause.pixel(40, 40), UiKit::SKY), 0.2f) << "dimmed";
+
+    auto press = [&](const std::string& text) {
+        for (eng::Button* b :
+             eng::find_all_of_type<eng::Button>(*world->screens->stack.back().node))
+            if (b->text() == text) {
+                b->pressed.emit();
+                return true;
+            }
+        return false;
+    };
+    // Saved and reloaded (with --play straight back into play).
+    ASSERT_TRUE(press("Сохранить и выйти в меню"));
+    frames(4);
+    world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_NE(world, nullptr);
+    frames(8 * 60);
+    in.inject_action_event("pause", true);
+    frames(1);
+    ASSERT_TRUE(press("Настройки"));
+    frames(2);
+    ASSERT_EQ(world->screens->top_name(), "settings");
+    eng::Image form = shot("settings_after_menu");
+    EXPECT_LT(distance(form.pixel(640, 360), UiKit::CREAM), 0.1f) << "centred";
+    EXPECT_GT(distance(form.pixel(40, 40), UiKit::CREAM), 0.2f) << "not in the corner";
 }
 
 }  // namespace
