@@ -78,6 +78,10 @@ class Screens : public eng::Control {
     // profile. `tab` "" reopens the page shown last (its scroll kept).
     void open_phone(const std::string& tab = "");
     const std::string& phone_tab() const { return _phone_tab; }
+    // The phone's frame while the phone is open (else null), and how far in
+    // from the window's right edge its left side lies, in interface units.
+    eng::Control* phone_frame() const { return phone_frame_.get(); }
+    float phone_reach_from_right() const;
     // The customer call of an active order (set by whoever runs the calls).
     std::function<void()> call_customer;
 
@@ -161,6 +165,7 @@ class Screens : public eng::Control {
     std::string _phone_tab = "orders";
     std::string _garage_tab = "vehicle";
     NodeRef<eng::ScrollContainer> phone_body;
+    NodeRef<eng::Control> phone_frame_;
     bool phone_subscribed_ = false;
     NodeRef<eng::Control> wanted_focus_;
     bool focus_due_ = false;

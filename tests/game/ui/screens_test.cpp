@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "game/city/day_night.h"
 #include "game/ui/title_menu.h"
+#include "game/ui/touch_controls.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/world.h"
 #include "tests/game/boot/offscreen_boot.h"
@@ -174,6 +175,28 @@ TEST_F(Screens, PauseAndSettingsAfterAWalkAndAfterTheMenu) {
     eng::Image form = shot("settings_after_menu");
     EXPECT_LT(distance(form.pixel(640, 360), UiKit::CREAM), 0.1f) << "centred";
     EXPECT_GT(distance(form.pixel(40, 40), UiKit::CREAM), 0.2f) << "not in the corner";
+}
+
+TEST_F(Screens, OnTouchThePhonesToggleWaitsLeftOfThePhone) {
+    boot({"--play", "--newgame", "--touch"});
+    frames(3);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_TRUE(world && world->touch);
+    world->screens->open_phone("orders");
+    frames(10);
+    eng::Image phone = shot("phone_touch");
+    // 1280 x 720 shows the 1600 x 900 layout at 0.8. The toggle's usual
+    // place is the phone's cream screen now; the toggle's disc, darker than
+    // the sky, sits left of the phone's dark frame.
+    const float k = 0.8f;
+    EXPECT_LT(distance(phone.pixel(int((1600 - 70) * k), int(290 * k)), UiKit::CREAM), 0.1f);
+    const glm::vec2 toggle = world->touch->phone_toggle() * k;
+    EXPECT_GT(distance(phone.pixel(int(toggle.x), int(toggle.y)), UiKit::SKY), 0.15f);
+    // Its disc ends short of the frame's dark edge.
+    const float disc = 52.0f * 1.12f * k;
+    const float frame_left = (1600.0f - world->screens->phone_reach_from_right()) * k;
+    EXPECT_LT(toggle.x + disc, frame_left);
+    EXPECT_LT(brightness(phone.pixel(int(frame_left) + 4, 450)), 0.25f) << "the frame is there";
 }
 
 }  // namespace
