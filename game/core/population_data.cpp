@@ -32,7 +32,8 @@ void parse_traffic(const Field& f, PopulationTraffic& t) {
     f["paints"].each([&](const Field& p) { t.paints.push_back(p.colour()); }, true);
     f["count_by_hour"].each(
         [&](const Field& e) {
-            t.count_by_hour.push_back({e[0].num(), e[1].integer()});
+            t.count_by_hour.push_back(
+                {e[0].num(), e[1].held_within(e[1].integer(), 0, MAX_TRAFFIC_CARS)});
         },
         true);
 }
@@ -60,7 +61,8 @@ Population parse_population(const Field& root) {
     root["fx"].each(
         [&](const Field& f) {
             p.fx.push_back({f["kind"].text(), f["pos"].pos(),
-                            static_cast<float>(f["scale"].num_or(1.0)), f["count"].integer_or(5)});
+                            static_cast<float>(f["scale"].num_or(1.0)),
+                            f["count"].held_within(f["count"].integer_or(5), 0, MAX_FX_COUNT)});
         },
         false);
     return p;
