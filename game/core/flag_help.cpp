@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <regex>
 
 namespace game {
 
@@ -62,10 +61,13 @@ std::string_view flag_help() {
 const std::vector<std::string>& known_flags() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        static const std::regex flag(R"(--([a-z0-9][a-z0-9-]*))");
-        std::string text(HELP);
-        for (std::sregex_iterator it(text.begin(), text.end(), flag), end; it != end; ++it)
-            out.push_back((*it)[1]);
+        auto name_char = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+        for (size_t at = HELP.find("--"); at != std::string_view::npos; at = HELP.find("--", at)) {
+            size_t end = at += 2;
+            while (end < HELP.size() && (name_char(HELP[end]) || HELP[end] == '-')) ++end;
+            if (end > at && name_char(HELP[at])) out.emplace_back(HELP.substr(at, end - at));
+            at = end;
+        }
         std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());
         return out;
