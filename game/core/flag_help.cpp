@@ -64,7 +64,8 @@ const std::vector<std::string>& known_flags() {
         auto name_char = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
         for (size_t at = HELP.find("--"); at != std::string_view::npos; at = HELP.find("--", at)) {
             size_t end = at += 2;
-            while (end < HELP.size() && (name_char(HELP[end]) || HELP[end] == '-')) ++end;
+            while (end < HELP.size() && (name_char(HELP[end]) || HELP[end] == '-'))
+                ++end;
             if (end > at && name_char(HELP[at])) out.emplace_back(HELP.substr(at, end - at));
             at = end;
         }

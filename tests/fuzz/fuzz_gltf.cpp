@@ -1,8 +1,9 @@
 // A model file as the game loads it: a .glb, or a .gltf whose buffer
 // "kiosk.bin" (the fixture model's) lies beside it.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/model/model_asset.h"
 #include "fuzz_input.h"

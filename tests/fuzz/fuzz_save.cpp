@@ -1,9 +1,10 @@
 // The save file as the game reads it at start-up: read from disk, laid over a
 // fresh state, brought up to date, and written out again as --dump-state and
 // the next save do.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "fuzz_input.h"
 #include "game/core/save_file.h"
