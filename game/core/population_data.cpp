@@ -61,8 +61,7 @@ Population parse_population(const Field& root) {
     root["fx"].each(
         [&](const Field& f) {
             p.fx.push_back({f["kind"].text(), f["pos"].pos(),
-                            static_cast<float>(f["scale"].num_or(1.0)),
-                            f["count"].held_within(f["count"].integer_or(5), 0, MAX_FX_COUNT)});
+                            static_cast<float>(f["scale"].num_or(1.0)), f["count"].integer_or(5)});
         },
         false);
     return p;

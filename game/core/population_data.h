@@ -43,8 +43,7 @@ struct Rival {
     float speed = 0.0f;  // m/s
 };
 
-// More than a city block's worth would cost frames without adding life.
-inline constexpr int MAX_FX_COUNT = 64;
+// More cars than the lanes can hold would cost frames without adding life.
 inline constexpr int MAX_TRAFFIC_CARS = 200;
 
 struct FxSpot {

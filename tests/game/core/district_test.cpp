@@ -209,14 +209,13 @@ TEST_F(District, WrongTypesOfOptionalKeysAreWarningsOnly) {
 // with a warning each, instead of stalling the build of the scene.
 TEST_F(District, CountsAndTextsBeyondTheLimitsAreHeldToThem) {
     game::DataFaults faults;
-    game::Json pop = game::Json::parse(R"({"traffic": {"count_by_hour": [[0, 100000], [9, 12]]},
-        "fx": [{"kind": "pigeons", "pos": [0, 0, 0], "count": 1000000}]})");
+    game::Json pop =
+        game::Json::parse(R"({"traffic": {"count_by_hour": [[0, 100000], [9, 12], [20, -4]]}})");
     game::Population p = game::parse_population(game::Field(pop, "x_population.json", faults));
-    ASSERT_EQ(p.traffic.count_by_hour.size(), 2u);
+    ASSERT_EQ(p.traffic.count_by_hour.size(), 3u);
     EXPECT_EQ(p.traffic.count_by_hour[0].count, game::MAX_TRAFFIC_CARS);
     EXPECT_EQ(p.traffic.count_by_hour[1].count, 12);
-    ASSERT_EQ(p.fx.size(), 1u);
-    EXPECT_EQ(p.fx[0].count, game::MAX_FX_COUNT);
+    EXPECT_EQ(p.traffic.count_by_hour[2].count, 0);
 
     game::Json orders =
         game::Json::parse(R"({"bignums": [{"pos": [0, 0, 0]}, {"pos": [0, 0, 0]}]})");
