@@ -1,5 +1,6 @@
 #include "game/story/mentor_lines.h"
 
+#include "game/core/russian.h"
 #include "game/core/tables.h"
 #include "game/ui/text_format.h"
 
@@ -46,7 +47,7 @@ constexpr std::string_view PRIDE_DAUGHTER =
 constexpr std::string_view CAKE_REMINDER =
     "Бабушка опять заказала торт в пекарне «Вишенка». Только смотри, не растряси!";
 constexpr const char* DREAM_HINT =
-    "Помещение рядом с «Вишенкой» всё ещё пустует. Накопи %d монет, подними рейтинг до %.1f — и "
+    "Помещение рядом с «Вишенкой» всё ещё пустует. Накопи %s, подними рейтинг до %s — и "
     "ресторан твой.";
 
 constexpr double SNOWY = 0.5;
@@ -59,17 +60,18 @@ void add_all(std::vector<std::string>& out, const std::vector<std::string_view>&
 
 std::string savings_talk() {
     return text_format(
-        "Теперь копи: %d монет — и у тебя свой самокат. Он быстрее, только заряжать его надо на "
-        "станциях. А пока бери напрокат в мастерской, %d монет в день. И смотри, чтобы курьеры "
+        "Теперь копи: %s — и у тебя свой самокат. Он быстрее, только заряжать его надо на "
+        "станциях. А пока бери напрокат в мастерской, %s в день. И смотри, чтобы курьеры "
         "«Молнии» заказы из-под носа не уводили!",
-        static_cast<int>(find_shop("scooter")->price), static_cast<int>(SCOOTER_RENT));
+        ru::count(static_cast<int>(find_shop("scooter")->price), ru::COINS).c_str(),
+        ru::count(static_cast<int>(SCOOTER_RENT), ru::COINS).c_str());
 }
 
 std::string landlord_offer() {
     return text_format(
         "А, ты тот самый курьер, за которого Михалыч поручился? Помещение свободно: кухня, зал, "
-        "вывеска. Отдам за %d монет. По рукам?",
-        static_cast<int>(DREAM_PRICE));
+        "вывеска. Отдам за %s. По рукам?",
+        ru::count(static_cast<int>(DREAM_PRICE), ru::COINS).c_str());
 }
 
 std::vector<std::string> advice_pool(const AdviceMoment& at) {
@@ -87,7 +89,8 @@ std::string advice_override(const AdviceMoment& at) {
     std::string line;
     if (at.cake_offered) line = CAKE_REMINDER;
     if (at.chapter == 5 && !at.dream_open)
-        line = text_format(DREAM_HINT, static_cast<int>(DREAM_PRICE), DREAM_RATING);
+        line = text_format(DREAM_HINT, ru::count(static_cast<int>(DREAM_PRICE), ru::COINS).c_str(),
+                           ru::decimal(DREAM_RATING, 1).c_str());
     return line;
 }
 

@@ -11,6 +11,10 @@
 namespace game::mentor {
 
 inline constexpr std::string_view NAME = "Михалыч";
+// The name where a sentence needs its case: "с наставником Михалычем",
+// "вернись к Михалычу".
+inline constexpr std::string_view NAME_INSTRUMENTAL = "Михалычем";
+inline constexpr std::string_view NAME_DATIVE = "Михалычу";
 
 inline constexpr std::string_view GREETING =
     "Ну здравствуй, новенький! Я Михалыч, тридцать лет в доставке. Видишь вон тот старый "
