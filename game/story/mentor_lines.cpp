@@ -8,12 +8,16 @@ namespace game::mentor {
 
 namespace {
 
+constexpr std::string_view CALL_TIP =
+    "Клиенту можно позвонить — клавиша C. Только некоторые просят не звонить, уважай это.";
+constexpr std::string_view CALL_TIP_TOUCH =
+    "Клиенту можно позвонить — кнопка «Звонок». Только некоторые просят не звонить, уважай это.";
+
 const std::vector<std::string_view> GENERAL_ADVICE = {
     "Брусчатка в Старом городе трясёт посылки. Торты по ней вези медленно, а лучше объезжай.",
     "Через парк и по лестницам на велосипеде можно срезать. На самокате так не выйдет — только "
     "по дорогам.",
     "Купи замок, не жалей денег. Велосипеды у нас уводят моментально.",
-    "Клиенту можно позвонить — клавиша C. Только некоторые просят не звонить, уважай это.",
     "Самокат на станциях у кафе заряжается бесплатно. И телефон там же подзарядишь.",
     "Полиция штрафует за езду по тротуару и на красный. Не рискуй зря.",
     "В дождь платят больше, но еда мокнет. Непромокаемая сумка окупится быстро.",
@@ -76,6 +80,7 @@ std::string landlord_offer() {
 
 std::vector<std::string> advice_pool(const AdviceMoment& at) {
     std::vector<std::string> out;
+    out.emplace_back(at.touch ? CALL_TIP_TOUCH : CALL_TIP);
     add_all(out, GENERAL_ADVICE);
     if (at.chapter >= 3) add_all(out, CITY_ADVICE);
     add_all(out, VEHICLE_ADVICE);
