@@ -163,8 +163,8 @@ void Screens::_phone_orders(eng::VBoxContainer* list) {
             note = "КВЕСТ: " + (q ? q->title : std::string());
             if (o->needs == "rack") note += "  (нужен багажник)";
         } else if (!o->customer.id.empty()) {
-            note = text_format("Постоянный клиент: %s  %s", o->customer.name.c_str(),
-                               trait_note(o->customer.trait).c_str());
+            note = ru::sentences(
+                {"Постоянный клиент: " + o->customer.name, trait_note(o->customer.trait)});
         } else {
             note = trait_note(o->customer.trait);
         }

@@ -53,6 +53,12 @@ class ScreenTexts : public WorldScene {
         OrderPtr offered = new_order(false);
         OrderPtr carried = new_order();
         ASSERT_TRUE(offered && carried);
+        // One more offer, from a regular with a manner to warn of.
+        OrderPtr regular = new_order(false);
+        ASSERT_TRUE(regular);
+        regular->customer.id = "baba_tonya";
+        regular->customer.name = "Антонина Павловна";
+        regular->customer.trait = "capricious";
         for (const char* tab : {"orders", "active", "map", "profile"})
             open([&] { s.open_phone(tab); });
 
