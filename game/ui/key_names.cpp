@@ -13,7 +13,7 @@ namespace {
 
 // The first key of each action's default binding, as the controls screen
 // names it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> KEYS{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> KEYBOARD_KEYS{{
     {"interact", "E"},
     {"mount", "F"},
     {"phone", "Tab"},
@@ -32,7 +32,7 @@ std::string key_name(std::string_view action, bool touch) {
     if (touch)
         for (const TouchButton& b : touch_buttons())
             if (b.sends == action) return ru::quoted(b.label);
-    for (const auto& [name, key] : KEYS)
+    for (const auto& [name, key] : KEYBOARD_KEYS)
         if (name == action) return std::string(key);
     return std::string(action);
 }
@@ -44,7 +44,7 @@ std::string key_name(std::string_view action) {
 std::string with_keys_named(std::string_view text) {
     std::string out(text);
     if (!Game::get().is_touch()) return out;
-    for (const auto& [action, key] : KEYS) {
+    for (const auto& [action, key] : KEYBOARD_KEYS) {
         const std::string from = "(" + std::string(key) + ")";
         const std::string to = "(" + key_name(action, true) + ")";
         for (size_t at = out.find(from); at != std::string::npos;
