@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/scene_tree.h"
-#include "engine/ui/font.h"
 #include "engine/ui/box_container.h"
+#include "engine/ui/font.h"
 #include "game/ui/ui_kit.h"
 
 namespace game {

@@ -69,11 +69,10 @@ glm::vec2 TitleMenu::content_offset(glm::vec2 window) {
 void TitleMenu::build_buttons() {
     Game& g = Game::get();
     if (has_save_)
-        add_button(
-            "Продолжить",
-            text_format("день %lld  ·  %s", g.get_int({"day"}, 1),
-                        unbroken(g.district_title()).c_str()),
-            "play", UiKit::SUN, [this] { started.emit(); });
+        add_button("Продолжить",
+                   text_format("день %lld  ·  %s", g.get_int({"day"}, 1),
+                               unbroken(g.district_title()).c_str()),
+                   "play", UiKit::SUN, [this] { started.emit(); });
     add_button("Новая игра", has_save_ ? "" : "первая смена в Старом городе", "new",
                has_save_ ? NEW_GAME_QUIET : UiKit::SUN, [this] { new_game(); });
     add_button("Настройки", "", "gear", SETTINGS_FACE, [this] { open_settings(); });

@@ -106,8 +106,9 @@ TEST_F(Formats, TheStoryReadsRightAtEveryStepAndChapter) {
                 g.state["rating"] = 4.25;
                 read(chapter_objective(g));
             }
-    for (MentorCallId id : {MentorCallId::Chapter3, MentorCallId::Chapter4, MentorCallId::FoodQuarter,
-                            MentorCallId::Chapter5, MentorCallId::FirstSnow, MentorCallId::TopRank}) {
+    for (MentorCallId id :
+         {MentorCallId::Chapter3, MentorCallId::Chapter4, MentorCallId::FoodQuarter,
+          MentorCallId::Chapter5, MentorCallId::FirstSnow, MentorCallId::TopRank}) {
         const MentorCall call = mentor_call_text(id);
         read(call.speech);
         read(call.title);

@@ -53,10 +53,15 @@ TEST(Russian, DecimalsQuotesCapitalsAndSentences) {
     EXPECT_EQ(ru::quoted("«Сити» и «Берёзки»"), "«„Сити“ и „Берёзки“»");
     EXPECT_EQ(ru::quoted(""), "«»");
 
-    for (auto [in, out] : std::vector<std::pair<const char*, const char*>>{
-             {"просит", "Просит"}, {"ёлка", "Ёлка"},   {"яблоко", "Яблоко"}, {"пицца", "Пицца"},
-             {"abc", "Abc"},       {"Уже", "Уже"},     {"«Сити»", "«Сити»"}, {"", ""},
-             {"3 этажа", "3 этажа"}})
+    for (auto [in, out] : std::vector<std::pair<const char*, const char*>>{{"просит", "Просит"},
+                                                                           {"ёлка", "Ёлка"},
+                                                                           {"яблоко", "Яблоко"},
+                                                                           {"пицца", "Пицца"},
+                                                                           {"abc", "Abc"},
+                                                                           {"Уже", "Уже"},
+                                                                           {"«Сити»", "«Сити»"},
+                                                                           {"", ""},
+                                                                           {"3 этажа", "3 этажа"}})
         EXPECT_EQ(ru::capitalized(in), out);
 
     EXPECT_EQ(ru::sentences({"Клиент: Анна", "просит оставить у двери"}),

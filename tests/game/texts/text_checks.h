@@ -84,8 +84,8 @@ inline std::vector<std::string> misreadings(const std::string& text, bool touch)
         w.find(L"(" + press[1].str() + L")") != std::wstring::npos)
         fault("the key named twice");
 
-    if (touch && (has(L"(^|[^A-Za-z])(E|F|X|L|C|R|V|Q|Tab|Esc)([^A-Za-z]|$)") ||
-                  has(L"пробел") || has(L"клавиш")))
+    if (touch && (has(L"(^|[^A-Za-z])(E|F|X|L|C|R|V|Q|Tab|Esc)([^A-Za-z]|$)") || has(L"пробел") ||
+                  has(L"клавиш")))
         fault("a keyboard key on a touch screen");
     return out;
 }

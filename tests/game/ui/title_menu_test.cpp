@@ -4,8 +4,8 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/node_search.h"
-#include "engine/ui/label.h"
 #include "engine/ui/h_slider.h"
+#include "engine/ui/label.h"
 #include "menu_fixture.h"
 
 namespace menu_test {
