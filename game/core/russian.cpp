@@ -5,9 +5,7 @@
 namespace game::ru {
 
 std::string_view plural(long long n, const Noun& noun) {
-    unsigned long long m =
-        (n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n)) %
-        100;
+    const long long m = n < 0 ? -(n % 100) : n % 100;
     if (m >= 11 && m <= 14) return noun.many;
     switch (m % 10) {
         case 1:

@@ -4,7 +4,6 @@
 
 #include "game/core/phrases.h"
 #include "game/core/state.h"
-#include "game/ui/text_format.h"
 
 namespace game {
 

@@ -5,7 +5,6 @@
 #include "game/core/phrases.h"
 #include "game/orders/orders.h"
 #include "game/ui/screens.h"
-#include "game/ui/text_format.h"
 #include "game/world/world.h"
 
 namespace game {

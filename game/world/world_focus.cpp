@@ -7,7 +7,6 @@
 #include "game/core/tables.h"
 #include "game/courier/player.h"
 #include "game/ui/key_names.h"
-#include "game/ui/text_format.h"
 #include "game/world/world.h"
 
 namespace game {
