@@ -10,6 +10,7 @@
 #include "engine/scene/node_search.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/ui/garage_screen.h"
 #include "game/ui/hud_lines.h"
 #include "tests/game/texts/text_checks.h"
 #include "tests/game/world/world_scene.h"
@@ -95,6 +96,10 @@ class ScreenTexts : public WorldScene {
         open([&] { s.quick_item(); });
         for (const char* tab : {"vehicle", "upgrades", "gear", "look"})
             open([&] { s.open_garage(tab); });
+        // The lock's description names its key.
+        GarageScreen::selected["upgrades"] = "lock";
+        open([&] { s.open_garage("upgrades"); });
+        GarageScreen::selected.clear();
         open([&] { s.open_pause(); });
         open([&] { s.open_controls(); });
         open([&] { s.open_summary(); });
