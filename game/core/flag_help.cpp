@@ -79,7 +79,8 @@ const std::vector<std::string>& known_flags() {
 std::vector<std::string> unknown_flag_warnings(const Flags& flags) {
     const auto& known = known_flags();
     std::vector<std::string> out;
-    for (const auto& [name, values] : flags.all()) {
+    for (const auto& entry : flags.all()) {
+        const std::string& name = entry.first;
         if (std::binary_search(known.begin(), known.end(), name)) continue;
         std::string line = "unknown flag --" + name + " ignored";
         auto nearest = std::min_element(known.begin(), known.end(), [&](auto& a, auto& b) {
