@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "game/core/coins.h"
 #include "game/core/game.h"
+#include "game/core/russian.h"
 #include "game/core/tables.h"
 #include "game/courier/player.h"
 #include "game/events/events.h"
@@ -81,7 +82,8 @@ void Screens::open_phone(const std::string& tab) {
     UiKit::title(header, "Хоп!", 36, UiKit::TURQ_D);
     eng::Label* status =
         UiKit::label(header,
-                     text_format("рейтинг %.1f · тел. %d%%", Game::get().get_num({"rating"}),
+                     text_format("рейтинг %s · тел. %d%%",
+                                 ru::decimal(Game::get().get_num({"rating"}), 1).c_str(),
                                  static_cast<int>(phone_battery(world))),
                      20, UiKit::INK);
     status->set_h_size_flags(eng::size_flags::EXPAND_FILL);
@@ -112,7 +114,8 @@ void Screens::open_phone(const std::string& tab) {
     phone_body = NodeRef<eng::ScrollContainer>(scroll);
 
     UiKit::button(
-        col, "Закрыть (Tab)", [this] { close_named("phone"); }, 260, UiKit::PAPER);
+        col, Game::get().is_touch() ? "Закрыть" : "Закрыть (Tab)", [this] { close_named("phone"); },
+        260, UiKit::PAPER);
     // The offers page starts on the first offer's "Принять"; elsewhere on the
     // page's own tab, so a stray accept never cancels an order.
     eng::Control* start = _phone_tab == "orders" ? _first_focusable(list) : nullptr;
@@ -177,8 +180,8 @@ void Screens::_phone_orders(eng::VBoxContainer* list) {
             note = "КВЕСТ: " + (q ? q->title : std::string());
             if (o->needs == "rack") note += "  (нужен багажник)";
         } else if (!o->customer.id.empty()) {
-            note = text_format("Постоянный клиент: %s  %s", o->customer.name.c_str(),
-                               trait_note(o->customer.trait).c_str());
+            note = ru::sentences(
+                {"Постоянный клиент: " + o->customer.name, trait_note(o->customer.trait)});
         } else {
             note = trait_note(o->customer.trait);
         }
@@ -266,9 +269,9 @@ void Screens::_phone_profile(eng::VBoxContainer* list) {
         UiKit::label(list, world->story->objective(), 20, UiKit::INK, true);
     }
     UiKit::label(list,
-                 text_format("Рейтинг: %.2f из 5   (ниже 3,0 — предупреждение, ниже 2,5 — "
+                 text_format("Рейтинг: %s из 5   (ниже 3,0 — предупреждение, ниже 2,5 — "
                              "блокировка)",
-                             g.get_num({"rating"})),
+                             ru::decimal(g.get_num({"rating"}), 2).c_str()),
                  20, UiKit::INK, true);
     UiKit::label(list, "Звание: " + g.rank_title(), 22, UiKit::INK);
     UiKit::bar(list, g.rank_progress(), UiKit::SUN, 480);
@@ -277,8 +280,8 @@ void Screens::_phone_profile(eng::VBoxContainer* list) {
     if (rank + 1 < static_cast<int>(RANKS.size())) {
         const Rank& next = RANKS[static_cast<size_t>(rank + 1)];
         UiKit::label(list,
-                     text_format("Опыт %lld / %lld до «%s»: %s", xp, next.xp,
-                                 std::string(next.title).c_str(), std::string(next.perk).c_str()),
+                     text_format("Опыт %lld / %lld до %s: %s", xp, next.xp,
+                                 ru::quoted(next.title).c_str(), std::string(next.perk).c_str()),
                      18, UiKit::INK, true);
     } else {
         UiKit::label(list, text_format("Высшее звание! Опыт: %lld", xp), 18, UiKit::INK);
@@ -320,7 +323,9 @@ void Screens::_phone_profile(eng::VBoxContainer* list) {
                              g.item_count("snack"), g.item_count("energy_drink"),
                              g.item_count("powerbank"), g.item_count("repair_kit")),
                  18, UiKit::INK, true);
-    UiKit::button(list, "Использовать предмет (X)", [this] {
+    // Touch controls have no X key: the button alone says it.
+    const char* use = Game::get().is_touch() ? "Использовать предмет" : "Использовать предмет (X)";
+    UiKit::button(list, use, [this] {
         close_named("phone");
         quick_item();
     });

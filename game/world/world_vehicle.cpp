@@ -22,6 +22,7 @@
 #include "game/orders/orders.h"
 #include "game/people/people.h"
 #include "game/story/story.h"
+#include "game/ui/key_names.h"
 #include "game/ui/text_format.h"
 #include "game/world/world.h"
 
@@ -193,7 +194,9 @@ void World::drain_battery(float metres) {
         player->hint("battery0",
                      kind == "ebike"
                          ? "Электровелосипед разряжен — крути педали сам."
-                         : "Транспорт разряжен. Толкай до зарядки или используй павербанк (X).",
+                         : text_format("Транспорт разряжен. Толкай до зарядки или используй "
+                                       "павербанк (%s).",
+                                       key_name("use_item").c_str()),
                      12.0);
 }
 
@@ -296,9 +299,11 @@ void World::vehicle_returned(std::unique_ptr<VehicleModel> model, const std::str
     const bool replaced = player->riding() || !parked.empty();
     if (caught) {
         if (!replaced) park_vehicle(kind, std::move(model), pos, 0.0f);
-        banner("Пойман!", replaced ? "Вор бросил транспорт и убежал. Его отвезли в мастерскую."
-                                   : "Вор бросил транспорт и убежал. Купи замок, чтобы такого не "
-                                     "было (L — пристегнуть).");
+        banner("Пойман!",
+               replaced ? std::string("Вор бросил транспорт и убежал. Его отвезли в мастерскую.")
+                        : text_format("Вор бросил транспорт и убежал. Купи замок, чтобы такого не "
+                                      "было (%s — пристегнуть).",
+                                      key_name("lock").c_str()));
         return;
     }
     if (!replaced) park_at_garage(std::move(model), kind, RETURNED_AT);
@@ -327,8 +332,8 @@ void World::swap_vehicle(const std::string& kind) {
     park_at_garage(Vehicles::make(kind), kind, kind == "ecar" ? CAR_SWAP_AT : SWAP_AT);
     g.state["vehicle"] = kind;
     battery = g.charge_of(kind);
-    toast(text_format("Механик выкатил %s к мастерской. Садись: F.",
-                      std::string(g.veh(kind).title).c_str()),
+    toast(text_format("Механик выкатил %s к мастерской. Садись: %s.",
+                      std::string(g.veh(kind).title).c_str(), key_name("mount").c_str()),
           2.5f);
 }
 
