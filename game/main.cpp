@@ -3,7 +3,6 @@
 // service, then runs the main loop.
 #include <epoxy/gl.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include "game/audio/sfx.h"
 #include "game/audio/sfx_ticker.h"
 #include "game/core/app_info.h"
+#include "game/core/flag_help.h"
 #include "game/core/flags.h"
 #include "game/core/game.h"
 #include "game/core/main_scene.h"
@@ -32,72 +32,20 @@
 
 namespace {
 
-constexpr const char* HELP = R"(Usage: courier [flags]
-
-Game:
-  --play              skip the title menu and go straight to play
-  --newgame           with a flag that goes to play: start from a fresh state
-  --district ID       at boot, play this district (old_town, city, berezki, gastro)
-  --quality N         graphics quality for this run: 0 low, 1 medium, 2 high
-  --touch             touch controls whatever the settings say
-  --snow              every day is a snow day
-  --nodof             no depth-of-field blur on the courier camera
-
-Developer harnesses (all but the menushot go straight to play; they run on a
-fixed 1/60 s step, leave the window mode alone and never take the pointer;
-all but the tour keep their saves in harness/<name>/ under the user folder):
-  --autotest          plays a fresh game through the injected input and checks
-                      its rules; writes report.json (and screenshots when it
-                      draws) and exits 0 all passed, 1 a check failed, 2 hung
-    --only5           only the order checks
-    --only7           only the city-life checks
-    --dbgtrip         log every autopilot trip
-  --soak              the courier rides on between kitchens and doors; once a
-                      game minute frame times, physics and render ms, draws,
-                      triangles, memory, people, cars, falls and rescues go to
-                      soak.csv and soak.json; exits 1 on growing memory or a
-                      courier that stands for 60 s
-    --bisect          same-seed segments: all on, each switch off alone, all
-                      off; prints what each feature costs a frame
-    --dbgcars         log the cars on the road once a game minute
-  --tour [SPOT...]     plays the real save (writing nothing): at each spot (a
-                      marker, counter_ID, exit_ID, a door id or x,z,yaw; by
-                      default the markers, counters, exits and a few doors)
-                      a PNG at 10:00, 19:30, 22:00, in rain and in snow
-    --vertical        720x1280 (with --menushot: portrait sizes)
-  --trailer           chapter 5 filmed by a scripted camera without the
-                      interface: orbit, tracking, crane, time-lapse; a PNG a
-                      frame at a fixed 1/30 s
-  --menushot DIR      the title menu without and with a save, the settings,
-                      the new game's question and the loading card at three
-                      window sizes, as PNGs in DIR; then exits
-  --out DIR           where a harness writes (default: its user folder)
-  Tour, trailer and menushot draw: run them with --offscreen.
-  Feature switches: --nofx (no ambient effects) --noglow --nonpc (no people)
-  --noshadow --trimesh (whole triangle-mesh building colliders)
-
-Program:
-  --headless          no window and no GL; frames back to back on a fixed step
-  --offscreen         render without a display (SDL offscreen driver)
-  --frames N          quit after N frames
-  --screenshot FILE   save the last frame as PNG
-  --dump-state        print the game state after start-up as JSON and exit
-  --help              print this and exit
-)";
-
-// Settings of the app itself, from the same flags the game reads.
-void configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
+// Settings of the app itself, from the same flags the game reads. False
+// when a flag makes the run meaningless (it would never end, say).
+bool configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
     cfg.title = game::WINDOW_TITLE;
+    for (const std::string& line : game::unknown_flag_warnings(flags))
+        eng::log_warn(line);
     if (flags.has("headless")) cfg.mode = eng::AppMode::Headless;
     if (flags.has("offscreen")) cfg.mode = eng::AppMode::Offscreen;
-    if (flags.has("frames")) {
-        std::string v = flags.first("frames");
-        long long n = 0;
-        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-        if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n <= 0)
-            eng::log_warn("--frames takes a whole number above 0 (got \"" + v + "\"); ignored");
-        else
-            cfg.max_frames = n;
+    if (auto limit = game::frame_limit(flags)) {
+        if (!limit->error.empty()) {
+            eng::log_error(limit->error);
+            return false;
+        }
+        cfg.max_frames = limit->frames;
     }
     // Harnesses measure and compare frames: each one the same step.
     if (game::plays_harness(flags) || flags.has("menushot"))
@@ -111,9 +59,14 @@ void configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
     if (flags.has("screenshot")) {
         if (flags.first("screenshot").empty())
             eng::log_warn("--screenshot takes a file name; ignored");
+        else if (cfg.mode == eng::AppMode::Headless)
+            eng::log_warn(
+                "--screenshot draws nothing with --headless (no picture is made); "
+                "use --offscreen");
         else
             cfg.screenshot = flags.first("screenshot");
     }
+    return true;
 }
 
 // The quality's renderer: the low quality draws the city at half size,
@@ -133,12 +86,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     game::Flags flags = game::Flags::parse(args);
     if (flags.has("help")) {
-        std::fputs(HELP, stdout);
+        std::fwrite(game::flag_help().data(), 1, game::flag_help().size(), stdout);
         return 0;
     }
     game::init_folders(game::harness_name(flags));
     eng::AppConfig cfg;
-    configure_app(flags, cfg);
+    // Exit status 2: the command line cannot be run as given.
+    if (!configure_app(flags, cfg)) return 2;
     eng::App app;
     if (!app.init(cfg)) return 1;
 

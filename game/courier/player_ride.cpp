@@ -10,6 +10,8 @@
 #include "game/core/game.h"
 #include "game/courier/player.h"
 #include "game/level/level.h"
+#include "game/ui/key_names.h"
+#include "game/ui/text_format.h"
 
 namespace game {
 
@@ -110,32 +112,36 @@ void Player::_check_ban() {
     glm::vec3 v = character().velocity();
     character().set_velocity({0.0f, v.y, 0.0f});
     if (ahead == 't')
-        hint("stairs", "По лестнице на этом не проехать. Слезь (F) или найди объезд.");
+        hint("stairs", text_format("По лестнице на этом не проехать. Слезь (%s) или найди объезд.",
+                                   key_name("mount").c_str()));
     else if (ahead == 's')
-        hint("ban_s",
-             "Электромобиль — только по проезжей части. Припаркуйся у тротуара (F) и "
-             "дойди пешком.");
+        hint("ban_s", text_format("Электромобиль — только по проезжей части. Припаркуйся у "
+                                  "тротуара (%s) и дойди пешком.",
+                                  key_name("mount").c_str()));
     else
-        hint("ban_p",
-             "В парк и на пешеходные дорожки на моторе нельзя. Оставь транспорт (F) и "
-             "иди пешком.");
+        hint("ban_p", text_format("В парк и на пешеходные дорожки на моторе нельзя. Оставь "
+                                  "транспорт (%s) и иди пешком.",
+                                  key_name("mount").c_str()));
 }
 
 void Player::_ride_turn(float delta, Drive in) {
     float pace = std::clamp(std::abs(speed) / 9.0f, 0.0f, 1.0f);
     float rate = (2.6f + (1.25f - 2.6f) * pace) * (mode == Mode::CAR ? 0.8f : 1.0f);
     steer = toward(steer, -in.x, 5.0f * delta);
-    if (std::abs(speed) > 0.2f) {
+    // Pushed against a wall the vehicle stands still, but the rider can
+    // still turn it away, the way the throttle pushes.
+    const float way = pressed_on_wall_ && std::abs(speed) <= 0.2f ? sign(in.y) : sign(speed);
+    if (std::abs(speed) > 0.2f || (pressed_on_wall_ && way != 0.0f)) {
         // Steering follows the wheels, so it swaps sides when reversing.
-        heading +=
-            steer * rate * delta * sign(speed) * std::clamp(std::abs(speed) / 1.5f, 0.3f, 1.0f);
+        heading += steer * rate * delta * way * std::clamp(std::abs(speed) / 1.5f, 0.3f, 1.0f);
         heading = std::remainder(heading, 2.0f * glm::pi<float>());
     }
 }
 
 void Player::_ride_costs(float delta, Drive in, const GroundGrip& ground) {
     bool electric = _electric();
-    if (mode == Mode::BIKE && in.y > 0.05f) {
+    // Pedals pushed against a wall turn nothing.
+    if (mode == Mode::BIKE && in.y > 0.05f && !pressed_on_wall_) {
         float use = 2.2f * in.y * (_sprint() ? 1.8f : 1.0f);
         if (surface == 't') use *= 3.0f;
         if (electric && _battery() > 0.0f) use *= 0.3f;

@@ -2,6 +2,7 @@
 // shift's income.
 #include "game/core/coins.h"
 #include "game/core/game.h"
+#include "game/core/phrases.h"
 #include "game/core/tables.h"
 #include "game/story/dream_restaurant.h"
 #include "game/story/mentor_lines.h"
@@ -24,9 +25,9 @@ void Story::dream_action() {
     }
     const double money = g.get_num({"money"}), rating = g.get_num({"rating"});
     if (!dream_affordable(money, rating)) {
-        world_->toast(text_format("Нужно %d монет (у тебя %s) и рейтинг от %.1f (у тебя %.2f).",
-                                  coins(DREAM_PRICE), g.money_text().c_str(), DREAM_RATING, rating),
-                      3.0f);
+        world_->toast(
+            phrase::dream_shortfall(coins(DREAM_PRICE), g.money_text(), DREAM_RATING, rating),
+            3.0f);
         sound.emit("fail", 1.0f);
         return;
     }

@@ -3,6 +3,7 @@
 #include "game/city/day_night.h"
 #include "game/core/coins.h"
 #include "game/core/game.h"
+#include "game/core/phrases.h"
 #include "game/core/tables.h"
 #include "game/orders/orders.h"
 #include "game/story/story.h"
@@ -107,11 +108,9 @@ void Story::_complete_quest(const std::string& id) {
     if (gift && std::find(got.begin(), got.end(), eng::Json(id)) == got.end()) {
         got.push_back(id);
         world_->banner("Квест выполнен: " + title,
-                       text_format("+%d монет и подарок для будущего ресторана: «%s».",
-                                   coins(reward), std::string(gift->title).c_str()));
+                       phrase::quest_reward(coins(reward), gift->title));
     } else {
-        world_->banner("Квест выполнен: " + title,
-                       text_format("Награда +%d монет. Клиент тебя запомнил!", coins(reward)));
+        world_->banner("Квест выполнен: " + title, phrase::quest_reward(coins(reward)));
     }
     _weekly_add("quest", 1);
     sound.emit("level_up", 1.0f);

@@ -18,6 +18,7 @@
 #include "game/models/vehicles.h"
 #include "game/ui/garage_preview.h"
 #include "game/ui/icon.h"
+#include "game/ui/key_names.h"
 #include "game/ui/screens.h"
 #include "game/ui/text_format.h"
 #include "game/ui/ui_kit.h"
@@ -214,7 +215,7 @@ void GarageScreen::_select(const std::string& id) {
             "это твои силы.";
     } else if (const ShopItem* item = find_shop(id)) {
         name = std::string(item->name);
-        desc = std::string(item->desc);
+        desc = with_keys_named(item->desc);
     }
     _drop_children(extras_);
     action_->set_disabled(false);
@@ -256,8 +257,7 @@ void GarageScreen::_select_vehicle(const std::string& id, std::string& desc) {
     }
     if (id == "scooter" && !g.get_bool({"owned", "scooter"})) {
         eng::Button* rent =
-            _extra(text_format("Аренда на день — %d", static_cast<int>(SCOOTER_RENT)),
-                   [this] { _rent(); });
+            _extra(text_format("Аренда на день — %d", coins(SCOOTER_RENT)), [this] { _rent(); });
         rent->set_disabled(g.get_bool({"rented_today"}));
     }
     if (g.is_electric(id) && g.can_use(id)) {
@@ -265,8 +265,7 @@ void GarageScreen::_select_vehicle(const std::string& id, std::string& desc) {
         desc += text_format("  Заряд: %d%%.", static_cast<int>(std::lround(charge)));
     }
     if (screens->flat_tyre && screens->flat_tyre())
-        _extra(text_format("Заклеить прокол — %d", static_cast<int>(FLAT_FIX_PRICE)),
-               [this] { _fix_flat(); });
+        _extra(text_format("Заклеить прокол — %d", coins(FLAT_FIX_PRICE)), [this] { _fix_flat(); });
 }
 
 void GarageScreen::_select_item(const std::string& id, std::string& desc) {

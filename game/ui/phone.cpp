@@ -7,12 +7,12 @@
 #include "engine/ui/label.h"
 #include "game/core/coins.h"
 #include "game/core/game.h"
+#include "game/core/russian.h"
 #include "game/core/tables.h"
 #include "game/courier/player.h"
 #include "game/events/events.h"
 #include "game/orders/orders.h"
 #include "game/story/story.h"
-#include "game/ui/phone_frame.h"
 #include "game/ui/phone_map.h"
 #include "game/ui/screens.h"
 #include "game/ui/text_format.h"
@@ -26,6 +26,9 @@ namespace {
 constexpr eng::Color QUEST_CARD = eng::rgb_hex(0xfff1c2);
 constexpr eng::Color OFFER_CARD = eng::rgb_hex(0xfffdf6);
 constexpr double EXPIRY_SHOWN = 900.0;  // seconds; quests never expire so soon
+// The phone-shaped frame at the right edge, vertically centred.
+constexpr glm::vec2 PHONE_FRAME_SIZE{560.0f, 830.0f};
+constexpr float PHONE_FRAME_MARGIN = 24.0f;  // from the right edge
 
 struct Page {
     const char* id;
@@ -71,6 +74,7 @@ void Screens::open_phone(const std::string& tab) {
     frame->add_style_override("panel", UiKit::box(UiKit::INK, UiKit::INK, 6, 46, 18));
     frame->set_custom_minimum_size(PHONE_FRAME_SIZE);
     UiKit::place(frame, eng::LayoutPreset::CenterRight, {-PHONE_FRAME_MARGIN, 0.0f});
+    phone_frame_ = NodeRef<eng::Control>(frame);
     eng::PanelContainer* screen = UiKit::panel(frame, {0.0f, 0.0f});
     eng::VBoxContainer* col = UiKit::vbox(screen, 10);
 
@@ -78,7 +82,8 @@ void Screens::open_phone(const std::string& tab) {
     UiKit::title(header, "Хоп!", 36, UiKit::TURQ_D);
     eng::Label* status =
         UiKit::label(header,
-                     text_format("рейтинг %.1f · тел. %d%%", Game::get().get_num({"rating"}),
+                     text_format("рейтинг %s · тел. %d%%",
+                                 ru::decimal(Game::get().get_num({"rating"}), 1).c_str(),
                                  static_cast<int>(phone_battery(world))),
                      20, UiKit::INK);
     status->set_h_size_flags(eng::size_flags::EXPAND_FILL);
@@ -109,7 +114,8 @@ void Screens::open_phone(const std::string& tab) {
     phone_body = NodeRef<eng::ScrollContainer>(scroll);
 
     UiKit::button(
-        col, "Закрыть (Tab)", [this] { close_named("phone"); }, 260, UiKit::PAPER);
+        col, Game::get().is_touch() ? "Закрыть" : "Закрыть (Tab)", [this] { close_named("phone"); },
+        260, UiKit::PAPER);
     // The offers page starts on the first offer's "Принять"; elsewhere on the
     // page's own tab, so a stray accept never cancels an order.
     eng::Control* start = _phone_tab == "orders" ? _first_focusable(list) : nullptr;
@@ -126,6 +132,13 @@ void Screens::open_phone(const std::string& tab) {
         world->orders->changed.connect(*this, [this] { _phone_refresh(); });
         phone_subscribed_ = true;
     }
+}
+
+float Screens::phone_reach_from_right() const {
+    const eng::Control* frame = phone_frame_.get();
+    // Placed from the right edge, it grows left by its content's width.
+    const float width = frame ? frame->combined_minimum_size().x : PHONE_FRAME_SIZE.x;
+    return PHONE_FRAME_MARGIN + width;
 }
 
 void Screens::_phone_refresh() {
@@ -167,8 +180,8 @@ void Screens::_phone_orders(eng::VBoxContainer* list) {
             note = "КВЕСТ: " + (q ? q->title : std::string());
             if (o->needs == "rack") note += "  (нужен багажник)";
         } else if (!o->customer.id.empty()) {
-            note = text_format("Постоянный клиент: %s  %s", o->customer.name.c_str(),
-                               trait_note(o->customer.trait).c_str());
+            note = ru::sentences(
+                {"Постоянный клиент: " + o->customer.name, trait_note(o->customer.trait)});
         } else {
             note = trait_note(o->customer.trait);
         }
@@ -256,9 +269,9 @@ void Screens::_phone_profile(eng::VBoxContainer* list) {
         UiKit::label(list, world->story->objective(), 20, UiKit::INK, true);
     }
     UiKit::label(list,
-                 text_format("Рейтинг: %.2f из 5   (ниже 3,0 — предупреждение, ниже 2,5 — "
+                 text_format("Рейтинг: %s из 5   (ниже 3,0 — предупреждение, ниже 2,5 — "
                              "блокировка)",
-                             g.get_num({"rating"})),
+                             ru::decimal(g.get_num({"rating"}), 2).c_str()),
                  20, UiKit::INK, true);
     UiKit::label(list, "Звание: " + g.rank_title(), 22, UiKit::INK);
     UiKit::bar(list, g.rank_progress(), UiKit::SUN, 480);
@@ -267,8 +280,8 @@ void Screens::_phone_profile(eng::VBoxContainer* list) {
     if (rank + 1 < static_cast<int>(RANKS.size())) {
         const Rank& next = RANKS[static_cast<size_t>(rank + 1)];
         UiKit::label(list,
-                     text_format("Опыт %lld / %lld до «%s»: %s", xp, next.xp,
-                                 std::string(next.title).c_str(), std::string(next.perk).c_str()),
+                     text_format("Опыт %lld / %lld до %s: %s", xp, next.xp,
+                                 ru::quoted(next.title).c_str(), std::string(next.perk).c_str()),
                      18, UiKit::INK, true);
     } else {
         UiKit::label(list, text_format("Высшее звание! Опыт: %lld", xp), 18, UiKit::INK);
@@ -310,7 +323,9 @@ void Screens::_phone_profile(eng::VBoxContainer* list) {
                              g.item_count("snack"), g.item_count("energy_drink"),
                              g.item_count("powerbank"), g.item_count("repair_kit")),
                  18, UiKit::INK, true);
-    UiKit::button(list, "Использовать предмет (X)", [this] {
+    // Touch controls have no X key: the button alone says it.
+    const char* use = Game::get().is_touch() ? "Использовать предмет" : "Использовать предмет (X)";
+    UiKit::button(list, use, [this] {
         close_named("phone");
         quick_item();
     });

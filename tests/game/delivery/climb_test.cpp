@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "delivery_scene.h"
+#include "engine/model/animation_player.h"
 #include "game/courier/player.h"
 #include "game/orders/orders.h"
+#include "game/ui/stairwell_dims.h"
 #include "game/ui/stairwell_view.h"
+#include "game/ui/text_format.h"
 
 namespace game::test {
 namespace {
@@ -34,7 +37,7 @@ TEST_F(WayUp, ANinthFloorLiftRideLastsAndCostsItsTime) {
     OrderPtr order = carried("naberezhnaya_17", 9);
     world->screens->_go_up(order, order->door);
     ASSERT_EQ(top(), "lift");
-    EXPECT_EQ(strip_title(), "Лифт: на 9 этаж");
+    EXPECT_EQ(strip_title(), "Лифт: на 9-й этаж");
     const double before = order->elapsed;
     const double shown = run_while_top("lift");
     // 1.6 + 0.18 × 9 s of ride, 2 s of ringing and opening.
@@ -52,7 +55,7 @@ TEST_F(WayUp, FiveFloorsOfStairsCountUpAndTireTheCourier) {
     run(1.0);  // the pickup's busy time is over
     press("interact");
     ASSERT_EQ(top(), "door");
-    EXPECT_TRUE(shows("Лифта нет — пешком на 5 этаж."));
+    EXPECT_TRUE(shows("Лифта нет — пешком на 5-й этаж."));
     ASSERT_TRUE(click("Позвонить в домофон"));
     ASSERT_EQ(top(), "stairs");
     EXPECT_EQ(strip_title(), "Подъезд без лифта: этаж 1 из 5");
@@ -64,11 +67,20 @@ TEST_F(WayUp, FiveFloorsOfStairsCountUpAndTireTheCourier) {
     eng::Input::get().press("interact");
     std::vector<std::string> titles;
     double held = 0.0;
+    int wrong_floor = 0;
     while (top() == "stairs" && view()->progress < 3.9999 && held < 30.0) {
         tree.frame(TICK);
         held += TICK;
         if (titles.empty() || titles.back() != strip_title()) titles.push_back(strip_title());
+        // The title names the floor the courier is seen at (judged away
+        // from the last step before each landing, where either will do).
+        const float y = view()->courier()->position().y;
+        const float level = std::round(y / stairwell::H) * stairwell::H;
+        if (std::abs(y - level) < stairwell::RISE && y < level) continue;
+        const int seen = 1 + static_cast<int>(std::floor((y + 0.01f) / stairwell::H));
+        wrong_floor += strip_title() != text_format("Подъезд без лифта: этаж %d из 5", seen);
     }
+    EXPECT_EQ(wrong_floor, 0) << "frames whose title lags the landing";
     EXPECT_EQ(titles, (std::vector<std::string>{
                           "Подъезд без лифта: этаж 1 из 5", "Подъезд без лифта: этаж 2 из 5",
                           "Подъезд без лифта: этаж 3 из 5", "Подъезд без лифта: этаж 4 из 5",
@@ -78,12 +90,28 @@ TEST_F(WayUp, FiveFloorsOfStairsCountUpAndTireTheCourier) {
     EXPECT_LT(world->player->stamina, 80.0);
     // At the top: the knock, and the customer opens 1.7 s later.
     run(TICK);
-    EXPECT_TRUE(shows("Тук-тук! Квартира на 5 этаже."));
+    EXPECT_TRUE(shows("Тук-тук! Квартира на 5-м этаже."));
     EXPECT_FALSE(button("Вверх!")->is_visible());
     eng::Input::get().release("interact");
-    const double knock = run_while_top("stairs");
+    double knock = 0.0;
+    while (top() == "stairs" && knock < 5.0) {
+        tree.frame(TICK);
+        knock += TICK;
+    }
     EXPECT_NEAR(knock, Stairwell3D::KNOCK_SECONDS, 2 * TICK);
     EXPECT_EQ(top(), "dialog");
+    // The customer meets the courier at the door upstairs: the stairwell
+    // stays under the meeting and the result, and goes with the result.
+    EXPECT_EQ(opened("stairs"), 1);
+    Stairwell3D* up = world->screens->stack.front().node->find_child_of_type<Stairwell3D>();
+    ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(click("«Ваш заказ! Приятного аппетита!» (вежливо)"));
+    ASSERT_EQ(top(), "result");
+    EXPECT_EQ(opened("stairs"), 1);
+    run(0.3);
+    EXPECT_EQ(up->courier()->find_child_of_type<eng::AnimationPlayer>()->assigned(), "hand_over");
+    ASSERT_TRUE(click("Дальше"));
+    EXPECT_TRUE(world->screens->free());
 }
 
 TEST_F(WayUp, AnExhaustedCourierStillClimbsSlowly) {
@@ -114,7 +142,7 @@ TEST_F(WayUp, TheFirstFloorIsAKnockAway) {
     OrderPtr order = carried("naberezhnaya_19", 1);
     world->screens->open_stairs(order);
     run(TICK);
-    EXPECT_TRUE(shows("Тук-тук! Квартира на 1 этаже."));
+    EXPECT_TRUE(shows("Тук-тук! Квартира на 1-м этаже."));
     EXPECT_NEAR(run_while_top("stairs"), Stairwell3D::KNOCK_SECONDS, 2 * TICK);
     EXPECT_EQ(top(), "dialog");
 }
