@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <glm/trigonometric.hpp>
 #include <optional>
 
@@ -29,21 +29,19 @@ constexpr Look LOOKS[] = {{"10-00", 10.0, false, false},
                           {"rain", 13.0, true, false},
                           {"snow", 13.0, false, true}};
 
-// "x,z,yaw" as three numbers, or nothing.
+// "x,z,yaw" as three numbers, or nothing. (strtof: the browser's library
+// has no from_chars for reals.)
 std::optional<TourSpot> parse_spot(const std::string& v) {
     float n[3];
-    const char* p = v.data();
-    const char* end = v.data() + v.size();
+    const char* p = v.c_str();
     for (int i = 0; i < 3; ++i) {
-        auto [next, ec] = std::from_chars(p, end, n[i]);
-        if (ec != std::errc()) return std::nullopt;
-        p = next;
-        if (i < 2) {
-            if (p == end || *p != ',') return std::nullopt;
-            ++p;
-        }
+        char* end = nullptr;
+        n[i] = std::strtof(p, &end);
+        if (end == p || std::isspace(static_cast<unsigned char>(*p))) return std::nullopt;
+        p = end;
+        if (i < 2 && *p++ != ',') return std::nullopt;
     }
-    if (p != end) return std::nullopt;
+    if (*p != '\0') return std::nullopt;
     return TourSpot{v, {n[0], 0.0f, n[1]}, glm::radians(n[2])};
 }
 
