@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/log.h"
 
@@ -139,7 +139,7 @@ bool write_text_atomic(const fs::path& path, std::string_view text) {
                  ": " + std::strerror(errno));
         return false;
     }
-    for (const char* p = text.data(), *end = p + text.size(); p < end;) {
+    for (const char *p = text.data(), *end = p + text.size(); p < end;) {
         ssize_t n = ::write(fd, p, static_cast<size_t>(end - p));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {

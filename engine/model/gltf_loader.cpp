@@ -279,7 +279,8 @@ bool read_file(const std::filesystem::path& path, Model& model, std::string& why
     bool ok = glb ? loader.LoadBinaryFromFile(&model, &err, &warn, path.string())
                   : loader.LoadASCIIFromFile(&model, &err, &warn, path.string());
     // The loader's messages are lines; one log line reads better.
-    while (!err.empty() && (err.back() == '\n' || err.back() == ' ')) err.pop_back();
+    while (!err.empty() && (err.back() == '\n' || err.back() == ' '))
+        err.pop_back();
     for (char& c : err)
         if (c == '\n') c = ';';
     why = err.empty() ? "not a glTF model" : err;

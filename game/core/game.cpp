@@ -223,8 +223,11 @@ DistrictFiles Game::read_district(std::string_view id) const {
         std::string ref = "assets/levels/" + std::string(id) + suffix;
         return load_json(eng::data_path(ref).value_or(fs::path(ref)));
     };
-    DistrictFiles f{read("_layout.json"), read("_population.json"), read("_orders.json"),
-                    read("_events.json"), {}};
+    DistrictFiles f{read("_layout.json"),
+                    read("_population.json"),
+                    read("_orders.json"),
+                    read("_events.json"),
+                    {}};
     f.data = parse_district(id, f.layout, f.population, f.orders, f.events);
     // The ground carries the streets and their collision: without it the
     // courier would fall through the city.

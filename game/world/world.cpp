@@ -75,9 +75,8 @@ void World::ready() {
                       std::string(DISTRICTS[0].id) + " instead");
         g.state["district"] = std::string(DISTRICTS[0].id);
         g.load_level_data();
-        g.tell(text_format(
-            "Не удалось загрузить район %s — смена продолжается в Старом городе.",
-            std::string(find_district(lost)->short_title).c_str()));
+        g.tell(text_format("Не удалось загрузить район %s — смена продолжается в Старом городе.",
+                           std::string(find_district(lost)->short_title).c_str()));
     }
     std::string refusal = g.level_refusal();
     if (!refusal.empty()) {

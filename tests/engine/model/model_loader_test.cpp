@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -87,8 +86,8 @@ TEST(ModelCacheTest, SharesOneAssetAndItsDataAcrossInstances) {
 TEST(ModelCacheTest, MissingOrBrokenFilesLogWhatIsMissingAndYieldNothing) {
     // The model without its buffer: the log must name the .bin, since the
     // .gltf itself is there and looks fine.
-    std::filesystem::path lone = std::filesystem::temp_directory_path() /
-                                 ("hop_model_test_" + std::to_string(::getpid()));
+    std::filesystem::path lone =
+        std::filesystem::temp_directory_path() / ("hop_model_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(lone);
     std::filesystem::copy_file(FIX + "kiosk.gltf", lone / "kiosk.gltf",
                                std::filesystem::copy_options::overwrite_existing);

@@ -99,7 +99,8 @@ TEST_F(Startup, FilesNestedTooDeepAreRefusedLikeUnreadableOnes) {
     EXPECT_EQ(g.state, game::new_state()) << "a fresh game instead of the save";
     EXPECT_EQ(eng::read_text(dir.user() / "save.json.bad"), save);
     EXPECT_DOUBLE_EQ(g.settings.sfx, 0.8) << "the settings file is passed over whole";
-    EXPECT_TRUE(log.has("nested deeper than 64 levels: " + (dir.user() / "settings.json").string()));
+    EXPECT_TRUE(
+        log.has("nested deeper than 64 levels: " + (dir.user() / "settings.json").string()));
     // What --dump-state prints after start-up.
     EXPECT_EQ(Json::parse(g.state.dump(1)), game::new_state());
 

@@ -78,7 +78,8 @@ class DataMirror {
 // `depth` arrays one inside the other: the shape of a file that used to
 // overflow the stack of every reader.
 inline std::string nested_arrays(int depth) {
-    return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+    return std::string(static_cast<size_t>(depth), '[') +
+           std::string(static_cast<size_t>(depth), ']');
 }
 
 }  // namespace game_test
