@@ -529,6 +529,9 @@ void World::to_menu() {
         Game::get().state["hour_resume"] = daynight->hour;
     else
         Game::get().state.erase("hour_resume");
+    // Stopped like a trip, so this scene's last frame leaves a notice of a
+    // failed save for the menu to show.
+    started = false;
     MainScene::back_to_menu();
 }
 
@@ -545,6 +548,7 @@ void World::next_day() {
     if (snow) s["snow_days"] = g.get_int({"snow_days"}) + 1;
     if (!g.can_use(g.get_str({"vehicle"}, "bicycle"))) s["vehicle"] = "bicycle";
     if (story) story->new_daily();
+    started = false;
     g.save_game();
     Sfx::get().stop_loops();
     g.go_play = true;

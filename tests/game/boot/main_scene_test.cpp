@@ -12,6 +12,7 @@
 #include "game/ui/menu_button.h"
 #include "game/ui/refusal_card.h"
 #include "game/ui/screens.h"
+#include "game/ui/toast_list.h"
 #include "game/ui/title_menu.h"
 #include "game/world/world.h"
 #include "tests/game/support/data_mirror.h"
@@ -213,6 +214,34 @@ TEST_F(MainSceneTest, SaveAndQuitThenContinueResumesTheShiftsHour) {
         EXPECT_EQ(g().get_int({"day"}), c.day) << c.how;
         EXPECT_FALSE(g().state.contains("hour_resume")) << c.how;
     }
+}
+
+TEST_F(MainSceneTest, ASaveThatFailsOnTheWayToTheMenuIsToldOnTheMenu) {
+    write_save(7);
+    boot({});
+    main_scene()->menu()->buttons().front()->pressed.emit();  // "Продолжить"
+    frames(2);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_NE(world, nullptr);
+    // A folder where the temporary file must go makes every write fail.
+    std::filesystem::create_directory(dir.user() / "save.json.tmp");
+    g().earn(50.0);
+    eng::Input::get().inject_action_event("pause", true);
+    ASSERT_TRUE(press(*world->screens, "Сохранить и выйти в меню"));
+    frames(1);
+    game::TitleMenu* menu = main_scene()->menu();
+    ASSERT_NE(menu, nullptr);
+    // The pause menu and the way back both saved: one word for both.
+    ASSERT_NE(menu->notices(), nullptr);
+    ASSERT_EQ(menu->notices()->count(), 1u);
+    EXPECT_EQ(menu->notices()->texts()[0].rfind("Игра не сохранилась", 0), 0u);
+    // The game in memory goes on, and the next save that can write keeps it.
+    std::filesystem::remove(dir.user() / "save.json.tmp");
+    menu->buttons().front()->pressed.emit();
+    frames(2);
+    EXPECT_DOUBLE_EQ(g().get_num({"money"}), 75.0);
+    ASSERT_TRUE(g().save_game());
+    EXPECT_DOUBLE_EQ(game::num_at(*game::SaveFile().read(), {"money"}), 75.0);
 }
 
 TEST_F(MainSceneTest, RegisteredPlayFactoryBuildsTheWorld) {
