@@ -126,8 +126,9 @@ bool Game::load_game() {
     save_locked_ = damage == SaveFile::Damage::NotKept;
     if (save_locked_) {
         eng::log_warn("the save is left as it is: nothing is saved in this run");
-        tell("Сохранение не читается: эта смена начата заново и не сохранится, старое "
-             "сохранение не тронуто.");
+        tell(
+            "Сохранение не читается: эта смена начата заново и не сохранится, старое "
+            "сохранение не тронуто.");
     }
     if (!file) return false;
     new_state();

@@ -1,6 +1,7 @@
 // The main scene: the choice between the title menu and play at each build,
-// the loading card, the play scene seam, and rebuilds that keep Game, Sfx
-// and the state.
+// the loading card, the play scene seam, rebuilds that keep Game, Sfx and
+// the state, the Old Town in place of a district that cannot load, the
+// shift's hour kept through the menu, and a failed save told on the menu.
 #include <gtest/gtest.h>
 
 #include "boot_fixture.h"
@@ -12,8 +13,8 @@
 #include "game/ui/menu_button.h"
 #include "game/ui/refusal_card.h"
 #include "game/ui/screens.h"
-#include "game/ui/toast_list.h"
 #include "game/ui/title_menu.h"
+#include "game/ui/toast_list.h"
 #include "game/world/world.h"
 #include "tests/game/support/data_mirror.h"
 
