@@ -1,8 +1,8 @@
 #include "self_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>

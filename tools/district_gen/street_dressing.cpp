@@ -71,8 +71,9 @@ std::optional<ModelCatalogue::Model> StreetDressing::add(const std::string& asse
 
 bool StreetDressing::clear_at(glm::vec2 p, float radius) const {
     auto near = [&](glm::vec2 q, float r) { return std::hypot(p.x - q.x, p.y - q.y) < r; };
-    for (glm::vec2 q : keep_clear_)
-        if (near(q, radius + 1.5f)) return false;
+    for (const auto* stops : {&keep_clear_, &park_stops_})
+        for (glm::vec2 q : *stops)
+            if (near(q, radius + 1.5f)) return false;
     for (glm::vec2 q : placed_)
         if (near(q, radius + 0.8f)) return false;
     for (const Rect& r : crossings_)
@@ -138,6 +139,8 @@ void StreetDressing::park_door(const eng::Json& door, const ModelCatalogue::Mode
     const float h = yaw * PI / 180.0f;
     glm::vec2 p = at + (seat ? turn(seat->pos, yaw) : glm::vec2(0.0f)) +
                   glm::vec2(std::sin(h), std::cos(h)) * PARK_DOOR_OUT;
+    // Lamps and trees keep out of the way, as at any door.
+    park_stops_.push_back(p);
     park_doors_.push_back({{"id", id},
                            {"pos", pos_json(ground(p, painter_.height_at(p)))},
                            {"yaw", round2(wrap_deg(yaw + 180.0f))},
@@ -256,7 +259,7 @@ void StreetDressing::gates(const eng::Json& plan) {
             report_.fault("plan.json: a park gate needs pos [x, z]");
             continue;
         }
-        if (add(eng::json_str(g, "asset", "park_gate"), "prop", *at,
+        if (add(eng::json_str(g, "asset", "park_gate"), eng::json_str(g, "group", "landmark"), *at,
                 static_cast<float>(eng::json_num(g, "yaw"))))
             gates_.push_back(*at);
     }

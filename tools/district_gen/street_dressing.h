@@ -60,6 +60,7 @@ class StreetDressing {
     eng::Json markers_ = eng::Json::array();
     eng::Json park_doors_ = eng::Json::array();
     std::vector<glm::vec2> gates_;
+    std::vector<glm::vec2> park_stops_;
 };
 
 }  // namespace district_gen

@@ -24,7 +24,9 @@ constexpr float STALL_W = 5.0f, PIER = 1.2f;
 constexpr int STALLS = 3;
 constexpr float OPENING_H = 3.6f;
 
-float stall_x(int i) { return (i - (STALLS - 1) / 2.0f) * (STALL_W + PIER); }
+float stall_x(int i) {
+    return (i - (STALLS - 1) / 2.0f) * (STALL_W + PIER);
+}
 
 // A fish lying on its side along x, nose to +x.
 void fish(MeshBuilder& mb, const glm::mat4& m, float len, int body, int fin) {
@@ -50,16 +52,16 @@ void fish_counter(Kit& k, float x, float z) {
         float fx = -1.8f + i * 0.72f;
         fish(k.details, bed * at(fx, 0.1f, -0.18f) * rot_y(0.15f * ((i % 3) - 1)), 0.55f,
              i % 3 == 1 ? salmon : silver, fin);
-        fish(k.details, bed * at(fx + 0.3f, 0.1f, 0.2f) * rot_y(PI + 0.1f * (i % 2)), 0.45f,
-             silver, fin);
+        fish(k.details, bed * at(fx + 0.3f, 0.1f, 0.2f) * rot_y(PI + 0.1f * (i % 2)), 0.45f, silver,
+             fin);
     }
     for (int i = 0; i < 4; ++i)
         sphere(k.details, bed * at(-1.5f + i * 1.0f, 0.14f, 0.36f), 0.07f, 6, 3, lemon);
     // Melt water: drips down the counter's front and a puddle below.
     int melt = k.mats.glass("melt_water", "#bfe6f2a0");
     for (int i = 0; i < 5; ++i)
-        box(k.details, at(x - 1.6f + i * 0.8f, 0.6f, z + 0.46f), {0.04f, 0.5f + 0.08f * (i % 3), 0.01f},
-            melt);
+        box(k.details, at(x - 1.6f + i * 0.8f, 0.6f, z + 0.46f),
+            {0.04f, 0.5f + 0.08f * (i % 3), 0.01f}, melt);
     prism(k.details, at(x + 0.3f, 0.005f, z + 0.8f) * scaled({1.8f, 1.0f, 0.6f}), 1.0f, 1.0f, 0.01f,
           12, melt);
     // A scale on the counter and a slate of the day's catch.
@@ -100,8 +102,8 @@ void make_market(Output& out) {
     k.block({0, WALL_H / 2, -ARCADE / 2}, {W, WALL_H, hall_d}, brick);
     float edge = W / 2 - (stall_x(STALLS - 1) + STALL_W / 2);
     for (float side : {-1.0f, 1.0f})
-        k.block({side * (W / 2 - edge / 2), WALL_H / 2, front - ARCADE / 2},
-                {edge, WALL_H, ARCADE}, brick);
+        k.block({side * (W / 2 - edge / 2), WALL_H / 2, front - ARCADE / 2}, {edge, WALL_H, ARCADE},
+                brick);
     for (int i = 0; i + 1 < STALLS; ++i)
         k.block({(stall_x(i) + stall_x(i + 1)) / 2, WALL_H / 2, front - ARCADE / 2},
                 {PIER, WALL_H, ARCADE}, brick);
@@ -122,6 +124,8 @@ void make_market(Output& out) {
         }
     box(k.details, at(0, WALL_H - 0.15f, 0), {W + 0.3f, 0.3f, D + 0.3f}, stone);
     box(k.details, at(0, 0.15f, -ARCADE / 2), {W + 0.1f, 0.3f, hall_d + 0.1f}, stone);
+    // The arcade's stone floor, level with the pavement in front.
+    box(k.details, at(0, 0.04f, front - ARCADE / 2), {W - 0.1f, 0.08f, ARCADE - 0.05f}, stone);
     // Awnings over the stalls, striped green and cream.
     for (int i = 0; i < STALLS; ++i)
         for (int s = 0; s < 6; ++s)
@@ -137,8 +141,8 @@ void make_market(Output& out) {
             fish_counter(k, stall_x(i), counter_z);
         else
             produce_stall(k, stall_x(i), counter_z, i);
-        box(k.details, at(stall_x(i), OPENING_H - 0.1f, front - ARCADE + 0.3f),
-            {0.5f, 0.06f, 0.3f}, k.mats.glow("EMIT_lamp", "#fff0c8"));
+        box(k.details, at(stall_x(i), OPENING_H - 0.1f, front - ARCADE + 0.3f), {0.5f, 0.06f, 0.3f},
+            k.mats.glow("EMIT_lamp", "#fff0c8"));
         k.lamp({stall_x(i), OPENING_H - 0.4f, front - 1.2f}, 1.1f, 6.0f);
     }
     // The side door and tall windows along the flanks.
@@ -155,18 +159,23 @@ void make_market(Output& out) {
     for (int i = 0; i <= 8; ++i) {
         float x = -W / 2 + 1.0f + i * (W - 2.0f) / 8;
         for (float side : {-1.0f, 1.0f})
-            rod(k.details, {x, WALL_H + 0.05f, side * (D / 2 + 0.05f)}, {x, WALL_H + rise + 0.05f, 0},
-                0.06f, 4, iron);
+            rod(k.details, {x, WALL_H + 0.05f, side * (D / 2 + 0.05f)},
+                {x, WALL_H + rise + 0.05f, 0}, 0.06f, 4, iron);
     }
     for (float side : {-1.0f, 1.0f})
-        box(k.glass, at(0, WALL_H + rise * 0.55f, side * D * 0.22f) * rot_x(side * std::atan(rise / (D / 2))),
+        box(k.glass,
+            at(0, WALL_H + rise * 0.55f, side * D * 0.22f) *
+                rot_x(side * std::atan(rise / (D / 2))),
             {W - 2.0f, 0.04f, D * 0.3f}, k.mats.glass());
     box(k.details, at(0, WALL_H + rise + 0.45f, 0), {W * 0.4f, 0.8f, 1.4f}, stone);
     // The market's sign over the middle arch.
     MeshBuilder sign;
-    box(sign, at(0, WALL_H - 0.62f, front + 0.08f), {7.0f, 0.9f, 0.12f}, k.mats("sign_board", pal::INK, 0.6f));
-    sign.append(sign_icon(k.mats, "fish"), at(-2.6f, WALL_H - 0.62f, front + 0.2f) * scaled(vec3(0.6f)));
-    sign.append(sign_icon(k.mats, "fish"), at(2.6f, WALL_H - 0.62f, front + 0.2f) * scaled(vec3(0.6f)));
+    box(sign, at(0, WALL_H - 0.62f, front + 0.08f), {7.0f, 0.9f, 0.12f},
+        k.mats("sign_board", pal::INK, 0.6f));
+    sign.append(sign_icon(k.mats, "fish"),
+                at(-2.6f, WALL_H - 0.62f, front + 0.2f) * scaled(vec3(0.6f)));
+    sign.append(sign_icon(k.mats, "fish"),
+                at(2.6f, WALL_H - 0.62f, front + 0.2f) * scaled(vec3(0.6f)));
     k.finish();
     m.add_mesh_node("sign", -1, std::move(sign));
     const float mid = stall_x(STALLS / 2);

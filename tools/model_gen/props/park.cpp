@@ -75,7 +75,8 @@ Model pond_large() {
     int stone = mats("pond_stone", "#cdbfa4", 0.9f);
     for (int i = 0; i < SIDES; ++i) {
         float a0 = TAU * i / SIDES, a1 = TAU * (i + 1) / SIDES;
-        vec3 p0{RX * std::sin(a0), 0, RZ * std::cos(a0)}, p1{RX * std::sin(a1), 0, RZ * std::cos(a1)};
+        vec3 p0{RX * std::sin(a0), 0, RZ * std::cos(a0)},
+            p1{RX * std::sin(a1), 0, RZ * std::cos(a1)};
         vec3 mid = (p0 + p1) * 0.5f;
         float len = glm::length(p1 - p0), yaw = std::atan2(p1.x - p0.x, p1.z - p0.z);
         box(rim, at(mid + vec3(0, 0.09f, 0)) * rot_y(yaw), {0.5f, 0.18f, len + 0.1f}, stone);
