@@ -129,8 +129,11 @@ void StreetDressing::park_door(const eng::Json& door, const ModelCatalogue::Mode
                                glm::vec2 at, float yaw) {
     const std::string id = eng::json_str(door, "id"), label = eng::json_str(door, "label");
     if (id.empty() || label.empty()) {
-        report_.fault("plan.json: the door of the bench at (" + std::to_string(at.x) + ", " +
-                      std::to_string(at.y) + ") needs an id and a label");
+        char buf[128];
+        std::snprintf(buf, sizeof buf,
+                      "plan.json: the door of the bench at (%.1f, %.1f) needs an id and a label",
+                      at.x, at.y);
+        report_.fault(buf);
         return;
     }
     // Out from the seat the way the sitter looks; the door turns back to
