@@ -68,6 +68,7 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     garage_dropoff();
     lanes();
     park_gates(gates);
+    police_watch();
 }
 
 void SelfCheck::reachability(const std::string& when) {
@@ -377,6 +378,25 @@ void SelfCheck::park_gates(const std::vector<glm::vec2>& gates) {
                                              : ", " + std::to_string(static_cast<int>(nearest)) +
                                                    " m from the nearest park gate"));
         }
+    }
+}
+
+// A fresh day starts with the courier on the pavement beside the vehicle:
+// an officer in sight of that spot would fine the first push-off.
+void SelfCheck::police_watch() {
+    const eng::Json* officers = eng::json_arr(population_, "police");
+    if (!officers) return;
+    for (const auto& p : *officers) {
+        const float sees = static_cast<float>(eng::json_num(p, "see_radius"));
+        std::vector<glm::vec3> beat = {vec_of(p.value("pos", eng::Json()))};
+        for (const auto& q : p.value("route", eng::Json::array()))
+            beat.push_back(vec_of(q));
+        for (const glm::vec3& at : beat)
+            if (flat_distance(at, start_) < sees) {
+                report_.fault("police at " + where(at) + " watch the courier's start " +
+                              where(start_));
+                break;
+            }
     }
 }
 

@@ -56,6 +56,7 @@ class SelfCheck {
     void garage_dropoff();
     void lanes();
     void park_gates(const std::vector<glm::vec2>& gates);
+    void police_watch();
     std::vector<glm::vec3> marker_points(const std::string& name) const;
 
     const eng::Json& layout_;

@@ -98,17 +98,18 @@ void make_market(Output& out) {
     int stone = k.mats("trim", "#e8dcc4", 0.85f);
     int green = k.mats("accent", "#2a8f86", 0.6f);
     const float front = D / 2, hall_d = D - ARCADE;
-    // The closed hall behind the stalls, and the piers and lintel of the arcade.
+    // The closed hall behind the stalls, and the piers and lintel of the
+    // arcade. The front pieces reach a little into the hall and the lintel
+    // stops short of the ends, so no two solids share a corner (they would
+    // weld into one piece that is no box).
     k.block({0, WALL_H / 2, -ARCADE / 2}, {W, WALL_H, hall_d}, brick);
-    float edge = W / 2 - (stall_x(STALLS - 1) + STALL_W / 2);
+    const float edge = W / 2 - (stall_x(STALLS - 1) + STALL_W / 2);
+    const float fz = front - (ARCADE + 0.2f) / 2, fd = ARCADE + 0.2f;
     for (float side : {-1.0f, 1.0f})
-        k.block({side * (W / 2 - edge / 2), WALL_H / 2, front - ARCADE / 2}, {edge, WALL_H, ARCADE},
-                brick);
+        k.block({side * (W / 2 - edge / 2), WALL_H / 2, fz}, {edge, WALL_H, fd}, brick);
     for (int i = 0; i + 1 < STALLS; ++i)
-        k.block({(stall_x(i) + stall_x(i + 1)) / 2, WALL_H / 2, front - ARCADE / 2},
-                {PIER, WALL_H, ARCADE}, brick);
-    k.block({0, (OPENING_H + WALL_H) / 2, front - ARCADE / 2}, {W, WALL_H - OPENING_H, ARCADE},
-            brick);
+        k.block({(stall_x(i) + stall_x(i + 1)) / 2, WALL_H / 2, fz}, {PIER, WALL_H, fd}, brick);
+    k.block({0, (OPENING_H + WALL_H) / 2, fz}, {W - 0.1f, WALL_H - OPENING_H, fd}, brick);
     // Round-headed arch rings and a cornice of pale stone.
     // The arch rings stand on the lintel over each opening, a half ring of
     // stone segments.
@@ -145,10 +146,11 @@ void make_market(Output& out) {
             k.mats.glow("EMIT_lamp", "#fff0c8"));
         k.lamp({stall_x(i), OPENING_H - 0.4f, front - 1.2f}, 1.1f, 6.0f);
     }
-    // The side door and tall windows along the flanks.
+    // The hall's door in the east end of the front, tall windows elsewhere.
     Faces f = faces_of(W, D);
-    k.door(f.right, 0.0f, k.mats("door", "#6b3f2a", 0.7f), 1.6f, true);
-    for (const Face* face : {&f.left, &f.back})
+    const float door_u = W / 2 - edge / 2;
+    k.door(f.front, door_u, k.mats("door", "#6b3f2a", 0.7f), 1.4f, true);
+    for (const Face* face : {&f.left, &f.right, &f.back})
         k.window_row(*face, 0, face == &f.back ? 6 : 3,
                      {.width = 1.6f, .height = 3.0f, .sill = 1.2f, .arched = true, .frame = stone},
                      1.5f);
@@ -186,7 +188,7 @@ void make_market(Output& out) {
                .size = {W, WALL_H + rise + 0.85f, D},
                .floors = 1,
                .tags = {"fish", "market"},
-               .door = Spot{{W / 2 + 0.6f, 0, 0}, 90},
+               .door = Spot{{door_u, 0, D / 2 + 0.6f}, 0},
                .points = {{"cook", {{mid, 0, counter_z - 0.9f}, 0}},
                           {"counter", {{mid, 0, front + 0.55f}, 180}},
                           {"parking", {{mid + 3.0f, 0, front + 1.8f}, 180}}}});
