@@ -133,7 +133,7 @@ TEST_F(Trips, TheFoodQuarterCallComesAtTheNextDayInTheOldTown) {
 TEST_F(Trips, TheAvenueLeadsToTheFoodQuarterAndBack) {
     play_in("old_town", 4, true);
     world()->daynight->hour = 14.0;
-    take_exit("gastro", "Западный конец проспекта — ехать в Гастроквартал");
+    take_exit("gastro", "Западный конец проспекта: ехать в Гастроквартал");
     ASSERT_NE(world(), nullptr);
     EXPECT_EQ(g().district(), "gastro");
     EXPECT_EQ(g().level_loaded, "gastro");
@@ -143,7 +143,7 @@ TEST_F(Trips, TheAvenueLeadsToTheFoodQuarterAndBack) {
     EXPECT_LT(flat_distance(courier(), entries.at("old_town").pos), 1.0f);
     EXPECT_NEAR(world()->daynight->hour, 14.0, 0.1) << "the shift goes on at the same hour";
 
-    take_exit("old_town", "Восточный конец проспекта — ехать в Старый город");
+    take_exit("old_town", "Восточный конец проспекта: ехать в Старый город");
     ASSERT_NE(world(), nullptr);
     EXPECT_EQ(g().district(), "old_town");
     const auto& back = g().level.layout.district.entries;
