@@ -115,6 +115,9 @@ void Buildings::place(const eng::Json& lot, size_t index) {
             {{"name", eng::json_str(lot, "marker")}, {"pos", pos_json(on_ground(p))}});
     } else {
         add_house_doors(lot, *model, f, doors, what);
+        if (const ModelCatalogue::Point* g = model->point("guard"))
+            guards_.push_back({{"pos", pos_json(on_ground(at.to_world(g->pos)))},
+                               {"yaw", wrap_deg(f.yaw + g->yaw)}});
     }
 }
 

@@ -162,7 +162,9 @@ void DistrictBuilder::build_population(const Description& d) {
     for (const auto& [id, k] : buildings_->counters())
         cooks.push_back({{"pos", pos_json(k.cook)}, {"yaw", k.yaw}, {"restaurant", id}});
     out["cooks"] = std::move(cooks);
-    out["guards"] = list("guards");
+    out["guards"] = buildings_->guards();
+    for (const auto& g : list("guards"))
+        out["guards"].push_back(g);
     if (P.contains("mentor")) out["mentor"] = placed(P["mentor"]);
     out["police"] = list("police");
     out["rivals"] = list("rivals");

@@ -3,7 +3,8 @@
 // route finder: that every counter and door can be reached from the
 // courier's start, that offers can find doors, that the shops, benches,
 // thieves and road works have their points, that nothing stands in the way,
-// and that the quests name things that exist. Each fault is a line in the
+// that every tower has its lift, guard and red markings, that no police
+// post watches the start, and that the quests name things that exist. Each fault is a line in the
 // report; any fault fails the build.
 #include <vector>
 
@@ -27,6 +28,8 @@ class SelfCheck {
     static constexpr float WRONG_PIN_M = 6.0f;
     // Interaction points may float or sink this much over the ground.
     static constexpr float GROUND_TOLERANCE_M = 0.5f;
+    // The game turns the nearest lobby guard within this reach to the courier.
+    static constexpr float GUARD_REACH_M = 12.0f;
 
     // `ground` is the district's ground model, checked under every
     // interaction point as well as the grid.
@@ -50,6 +53,8 @@ class SelfCheck {
     void roadblocks();
     void garage_dropoff();
     void lanes();
+    void towers();
+    void police();
     std::vector<glm::vec3> marker_points(const std::string& name) const;
 
     const eng::Json& layout_;

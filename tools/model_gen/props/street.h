@@ -20,5 +20,7 @@ std::vector<PropMaker> street_props();
 std::vector<PropMaker> greenery();
 // Lamps, traffic lights, the fountain, parapets, bridge pieces, stairs.
 std::vector<PropMaker> street_structures();
+// The no-parking sign by the red markings.
+std::vector<PropMaker> parking_signs();
 
 }  // namespace model_gen
