@@ -1,5 +1,7 @@
 // Office towers with a glazed lobby and a guard, and the plain blocks that
 // stand behind the playable streets.
+#include <cmath>
+
 #include "engine/meshgen/shapes.h"
 #include "tools/model_gen/buildings/buildings.h"
 
@@ -113,9 +115,11 @@ void tower(Output& out, const TowerSpec& t) {
     k.glass.quad(f.front.at(-t.w / 2 + 0.3f, 0.1f, 0.02f), f.front.at(t.w / 2 - 0.3f, 0.1f, 0.02f),
                  f.front.at(t.w / 2 - 0.3f, GROUND_STOREY - 0.1f, 0.02f),
                  f.front.at(-t.w / 2 + 0.3f, GROUND_STOREY - 0.1f, 0.02f), pane);
+    // Mullions across the lobby glass, none in the doorway.
     for (float u = -t.w / 2 + 0.3f; u <= t.w / 2 - 0.2f; u += (t.w - 0.6f) / 6)
-        box(k.details, at(f.front.at(u, GROUND_STOREY / 2, 0.06f)), {0.12f, GROUND_STOREY, 0.1f},
-            frame);
+        if (std::abs(u) > 1.4f)
+            box(k.details, at(f.front.at(u, GROUND_STOREY / 2, 0.06f)),
+                {0.12f, GROUND_STOREY, 0.1f}, frame);
     lobby(k, t, frame);
     k.door(f.front, 0, k.mats.glass("lobby_door", "#7fb8d0a0"), 2.0f, false);
     box(k.details, at(0, GROUND_STOREY + 0.1f, t.d / 2 + 1.2f), {8.0f, 0.2f, 2.4f},
