@@ -13,7 +13,8 @@ constexpr float BORDER = 0.3f;
 // of x + z.
 constexpr float BAR = 0.3f;
 constexpr float SPACING = 1.4f;
-constexpr float PAINT_LIFT = 0.012f;
+// Over the road paint, which lies 12 mm up.
+constexpr float PAINT_LIFT = 0.016f;
 
 std::optional<Rect> overlap(const Rect& a, const Rect& b) {
     Rect r{std::max(a.x0, b.x0), std::max(a.z0, b.z0), std::min(a.x1, b.x1), std::min(a.z1, b.z1)};

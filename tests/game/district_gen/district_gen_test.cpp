@@ -180,8 +180,10 @@ TEST_F(DistrictGen, ProjectDistrictsPassTheirChecks) {
         catalogue(*models);
     ToolRun r = run_on(fs::path(HOP_SOURCE_DIR) / "content");
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_TRUE(fs::exists(levels() / "old_town_layout.json")) << r.output;
-    EXPECT_TRUE(fs::exists(levels() / "old_town_ground.gltf")) << r.output;
+    for (const char* id : {"old_town", "city"}) {
+        EXPECT_TRUE(fs::exists(levels() / (std::string(id) + "_layout.json"))) << r.output;
+        EXPECT_TRUE(fs::exists(levels() / (std::string(id) + "_ground.gltf"))) << r.output;
+    }
 }
 
 std::string fixture_catalogue() {
