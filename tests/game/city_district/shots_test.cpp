@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
-#include "engine/app/app.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/offscreen_views.h"
@@ -18,30 +16,20 @@
 #include "game/ui/screens.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/world.h"
-#include "tests/game/boot/boot_fixture.h"
+#include "tests/game/boot/offscreen_boot.h"
 
 namespace {
 
-class CityShots : public boot_test::BootFixture {
+class CityShots : public boot_test::OffscreenBoot {
   protected:
     static void SetUpTestSuite() {
-        app = new eng::App();
-        eng::AppConfig cfg;
-        cfg.mode = eng::AppMode::Offscreen;
-        ok = app->init(cfg);
-        if (ok) {
-            renderer = new eng::Renderer();
-            ok = renderer->init();
-        }
+        OffscreenBoot::SetUpTestSuite();
+        ok = ok && renderer().init();
     }
-    // Neither is ever shut down: closing the GL context unloads the driver,
-    // whose own allocations the leak checker would then blame on us.
 
     void SetUp() override {
-        if (!ok) GTEST_SKIP() << "no offscreen GL here";
-        fixture_data = false;
-        BootFixture::SetUp();
-        ui->set_viewport_size(glm::vec2(app->drawable_size()));
+        OffscreenBoot::SetUp();
+        if (IsSkipped()) return;
         tree.root()->provide<eng::OffscreenViews>(&views);
         // A chapter 3 game resumed in «Сити» at half past twelve.
         eng::Json state = game::new_state();
@@ -59,15 +47,12 @@ class CityShots : public boot_test::BootFixture {
         ASSERT_EQ(g().level_loaded, "city");
     }
 
+    // The 3D view, then the interface, as the game draws a frame.
     eng::Image shot(const char* name) {
         ui->update_layout();
-        renderer->draw_frame(world->world(), app->drawable_size(), &views);
+        renderer().draw_frame(world->world(), app->drawable_size(), &views);
         ui->draw(app->drawable_size());
-        const char* out = std::getenv("HOP_SHOT_DIR");
-        std::filesystem::path file =
-            (out ? std::filesystem::path(out) : dir.root()) / (std::string(name) + ".png");
-        EXPECT_TRUE(app->save_screenshot(file));
-        return eng::Image::load(file).value_or(eng::Image(1280, 720));
+        return save_frame(name);
     }
     // Pixels of the red paint, lit or in shade, in rows y0 to y1.
     static int red_pixels(const eng::Image& img, int y0, int y1) {
@@ -80,16 +65,9 @@ class CityShots : public boot_test::BootFixture {
         return n;
     }
 
-    static eng::App* app;
-    static eng::Renderer* renderer;
-    static bool ok;
     eng::OffscreenViews views;
     game::World* world = nullptr;
 };
-
-eng::App* CityShots::app = nullptr;
-eng::Renderer* CityShots::renderer = nullptr;
-bool CityShots::ok = false;
 
 TEST_F(CityShots, TheRedMarkingsAtATowerDoorAndItsDoorScreen) {
     game::Orders& orders = *world->orders;
