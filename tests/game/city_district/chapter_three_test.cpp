@@ -1,10 +1,12 @@
 // Chapter 3 played in «Сити» as a player plays it: a tower whose guard
 // stops a courier without a pass, the guard's own coffee that earns the
 // pass, a tower passed with it, two houses, and the mentor's call that
-// opens chapter 4 and points the GPS at the road to «Берёзки».
+// opens chapter 4 and points the GPS at the road to «Берёзки», which is
+// taken only once that district loads.
 #include <gtest/gtest.h>
 
 #include "city_scene.h"
+#include "game/core/save_file.h"
 #include "game/people/people.h"
 #include "game/ui/text_format.h"
 
@@ -109,6 +111,25 @@ TEST_F(ChapterThree, FiveDeliveriesPastTheGuardsEndTheChapterWithTheCall) {
     EXPECT_EQ(to->label, "Восточная набережная");
     EXPECT_FLOAT_EQ(to->pos.x, 127.0f);
     EXPECT_FLOAT_EQ(to->pos.z, 74.0f);
+
+    // Followed to the end: the road leads on once «Берёзки» is built, and
+    // until then the trip is called off with «Сити» kept in the save.
+    int reloads = 0;
+    Game::get().reload_main_scene = [&reloads] { ++reloads; };
+    const bool built = Game::get().district_playable("berezki");
+    walk_up(to->pos);
+    ASSERT_TRUE(world->focus);
+    EXPECT_EQ(world->focus->kind, "exit");
+    press("interact");
+    if (built) {
+        ASSERT_EQ(top(), "dialog");
+        ASSERT_TRUE(click("Поехать"));
+    }
+    EXPECT_EQ(reloads, built ? 1 : 0);
+    EXPECT_EQ(toasted("Район «Берёзки» не загрузился — поездка отменяется."), !built);
+    auto saved = SaveFile().read();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(str_at(*saved, {"district"}), built ? "berezki" : "city");
 }
 
 }  // namespace
