@@ -92,7 +92,16 @@ void Buildings::place(const eng::Json& lot, size_t index) {
                         at.origin.y + half.y);
     }
     painter_.paint_lot(*rect, 'h', "plan.json: " + what);
+    // Two models in one place would show each other's walls through their own.
+    for (size_t k = 0; k < footprints_.size(); ++k) {
+        const Rect& o = footprints_[k];
+        if (std::min(o.x1, foot.x1) - std::max(o.x0, foot.x0) > 0.05f &&
+            std::min(o.z1, foot.z1) - std::max(o.z0, foot.z0) > 0.05f)
+            report_.fault("plan.json: " + what + ": its model overlaps the model of lot " +
+                          std::to_string(footprint_lots_[k]));
+    }
     footprints_.push_back(foot);
+    footprint_lots_.push_back(index);
     instances_.push_back({{"gltf", model->path},
                           {"pos", pos_json(on_ground(at.origin))},
                           {"yaw", f.yaw},

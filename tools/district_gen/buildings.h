@@ -90,6 +90,7 @@ class Buildings {
     eng::Json guards_ = eng::Json::array();
     std::map<std::string, Counter> counters_;
     std::vector<Rect> footprints_;
+    std::vector<size_t> footprint_lots_;  // the lot of each footprint
     std::vector<glm::vec2> doorways_;
 };
 
