@@ -103,9 +103,11 @@ void DistrictBuilder::build_layout(const Description& d) {
                                          {"rect", rect_json(x.value("rect", eng::Json()), "exit")},
                                          {"label", eng::json_str(x, "label")}});
     if (const eng::Json* zs = eng::json_arr(plan, "zones"))
-        for (const auto& z : *zs)
+        for (const auto& z : *zs) {
             district["zones"].push_back(
                 {{"rect", rect_json(z.value("rect", eng::Json()), "zone")}});
+            if (auto r = read_rect(z.value("rect", eng::Json()))) zones_.push_back(*r);
+        }
     L["district"] = std::move(district);
 
     eng::Json traffic = {{"paths", eng::Json::array()}, {"crossings", eng::Json::array()}};

@@ -28,6 +28,8 @@ class DistrictBuilder {
     const SurfacePainter& surface() const { return *painter_; }
     const std::vector<Rect>& footprints() const { return buildings_->footprints(); }
     const GroundModel& ground_model() const { return *ground_; }
+    // The no-parking zones, for the map.
+    const std::vector<Rect>& zones() const { return zones_; }
 
     // The data-folder paths the layout names.
     static std::string map_ref(const std::string& id) { return "assets/levels/" + id + "_map.png"; }
@@ -48,6 +50,7 @@ class DistrictBuilder {
     std::unique_ptr<SurfacePainter> painter_;
     std::unique_ptr<Buildings> buildings_;
     std::unique_ptr<GroundModel> ground_;
+    std::vector<Rect> zones_;
     eng::Json layout_ = eng::Json::object();
     eng::Json population_ = eng::Json::object();
     eng::Json orders_ = eng::Json::object();
