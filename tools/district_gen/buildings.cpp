@@ -11,6 +11,8 @@ namespace {
 // catalogue), and where the plate hangs beside it.
 constexpr float DOOR_OUT = 0.6f;
 constexpr float PLATE_SIDE = 1.1f;
+// A tower's lobby door is a double one, and its plate names the building.
+constexpr float TOWER_PLATE_SIDE = 2.2f;
 // At eye height, under the canopies some doors have over them.
 constexpr float PLATE_HEIGHT = 1.9f;
 constexpr float PLATE_OUT = 0.06f;
@@ -223,9 +225,8 @@ void Buildings::add_house_doors(const eng::Json& lot, const ModelCatalogue::Mode
         // The plate hangs on the wall beside the door, on the side that
         // still has wall.
         const float s = glm::dot(doors[e].pos - f.start, f.along);
-        const float side = s + PLATE_SIDE > front1 - 0.3f && s - PLATE_SIDE > front0 + 0.3f
-                               ? -PLATE_SIDE
-                               : PLATE_SIDE;
+        const float off = eng::json_str(lot, "kind") == "tower" ? TOWER_PLATE_SIDE : PLATE_SIDE;
+        const float side = s + off > front1 - 0.3f && s - off > front0 + 0.3f ? -off : off;
         const glm::vec2 plate = f.start + f.along * (s + side) + f.out * PLATE_OUT;
         eng::Json door = {{"id", id},
                           {"pos", pos_json(on_ground(doors[e].pos))},

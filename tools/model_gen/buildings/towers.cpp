@@ -31,6 +31,9 @@ const TowerSpec TOWERS[] = {
 // turnstiles stand, from the front wall.
 constexpr float LOBBY_DEPTH = 6.0f;
 constexpr float TURNSTILES_IN = 2.4f;
+// Nearer the glass than the building's occluder reaches, or the level
+// would hide him behind it.
+constexpr float GUARD_IN = 1.1f;
 
 // The lobby seen through the front glass: stone floor, a lit ceiling, the
 // turnstiles across it, the reception desk and the lift doors at the back.
@@ -61,10 +64,11 @@ void lobby(Kit& k, const TowerSpec& t, int frame) {
                          {x + 0.6f, 1.0f, front - TURNSTILES_IN},
                          {x + 0.11f, 1.0f, front - TURNSTILES_IN}, flap);
     }
-    // The desk beside the gates, where the guard stands.
-    box(k.details, at(4.8f, 0.55f, front - TURNSTILES_IN - 0.6f), {2.6f, 1.1f, 0.7f},
+    // The desk beside the gates; the guard stands before it, just inside
+    // the glass, where the street sees him.
+    box(k.details, at(4.8f, 0.55f, front - TURNSTILES_IN), {2.6f, 1.1f, 0.7f},
         k.mats("desk", pal::CREAM, 0.5f));
-    box(k.details, at(4.8f, 1.12f, front - TURNSTILES_IN - 0.6f), {2.7f, 0.05f, 0.8f}, frame);
+    box(k.details, at(4.8f, 1.12f, front - TURNSTILES_IN), {2.7f, 0.05f, 0.8f}, frame);
     // Two lift doors in the back wall, each with its lit floor number.
     for (float x : {-1.4f, 1.4f}) {
         box(k.details, at(x, 1.1f, back + 0.14f), {1.2f, 2.2f, 0.06f}, steel);
@@ -135,7 +139,7 @@ void tower(Output& out, const TowerSpec& t) {
                .floors = t.floors,
                .tags = {"lift", "office"},
                .door = Spot{{0, 0, t.d / 2 + 0.6f}, 0},
-               .points = {{"guard", {{4.8f, 0, t.d / 2 - TURNSTILES_IN - 1.3f}, 0}}}});
+               .points = {{"guard", {{4.2f, 0, t.d / 2 - GUARD_IN}, 0}}}});
 }
 
 struct BackdropSpec {
