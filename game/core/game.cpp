@@ -101,7 +101,7 @@ bool Game::save_game() {
     SaveFile save;
     if (save_locked_) {
         eng::log_warn("not saved: " + save.path().string() +
-                      " could not be read and is left as it is in this run");
+                      " could not be kept aside, so nothing is written over it in this run");
         return false;
     }
     if (save.write(state)) {
