@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "city_scene.h"
+#include "game/core/phrases.h"
 #include "game/core/save_file.h"
 #include "game/people/people.h"
-#include "game/ui/text_format.h"
 
 namespace game::test {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(ChapterThree, FiveDeliveriesPastTheGuardsEndTheChapterWithTheCall) {
         pick_up(o);
         at_door(door(id));
         EXPECT_TRUE(shows(door(id).lift ? "В доме есть лифт. Если работает..."
-                                        : text_format("Лифта нет — пешком на %d этаж.", o->floor)))
+                                        : phrase::stairs_to_floor(o->floor)))
             << id;
         ASSERT_TRUE(click("Позвонить в домофон"));
         EXPECT_EQ(top(), door(id).lift ? "lift" : "stairs") << id;
