@@ -47,6 +47,8 @@ class Autotest : public Harness {
     // `enough` says so.
     void walk_to(const std::string& name, std::function<glm::vec3()> goal, float reach,
                  std::function<bool()> enough = {});
+    // Walks off until the parked vehicle is `metres` away.
+    void walk_away(const std::string& name, float metres);
     // Rides the autopilot there; fails `name` on a rescue or a ban stop.
     void ride_to(const std::string& name, std::function<glm::vec3()> goal, float reach,
                  bool judge = false);

@@ -31,15 +31,7 @@ void Autotest::plan_towing(glm::vec3 zone) {
         "towing: ride into a no-parking zone", [zone] { return zone; }, 1.5f);
     get_off();
     script_.now("towing: leave it", [fines] { *fines = Game::get().get_num({"stats", "fines"}); });
-    // Away toward the start, until the vehicle is out of reach of its owner.
-    walk_to(
-        "towing: walk away", [] { return Game::get().level.population.player.pos; }, 1.0f,
-        [this] {
-            World* w = world();
-            return w && w->parked.body &&
-                   flat_distance(w->player->global_position(), w->parked.body->global_position()) >
-                       TOW_AWAY;
-        });
+    walk_away("towing: walk away", TOW_AWAY);
     script_.wait(27.0);
     script_.now("towing: towed", [this, fines, zone] {
         World& w = *world();

@@ -190,6 +190,18 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
     hold_for("brake", 1.5);
 }
 
+void Autotest::walk_away(const std::string& name, float metres) {
+    // Toward the start, until the parked vehicle lies `metres` behind.
+    walk_to(
+        name, [] { return Game::get().level.population.player.pos; }, 1.0f,
+        [this, metres] {
+            World* w = world();
+            return w && w->parked.body &&
+                   flat_distance(w->player->global_position(), w->parked.body->global_position()) >
+                       metres;
+        });
+}
+
 void Autotest::mount(int tries) {
     // A thief may have it: it comes back parked somewhere.
     wait_for("the vehicle is parked", 300.0, [this] {

@@ -157,14 +157,7 @@ void Autotest::plan_theft() {
                       !w.people->thief && w.parked.body, w.people->thief ? "a thief" : "none",
                       "none");
     });
-    walk_to(
-        "theft: walk away from it", [] { return Game::get().level.population.player.pos; }, 1.0f,
-        [this] {
-            World* w = world();
-            return w && w->parked.body &&
-                   flat_distance(w->player->global_position(), w->parked.body->global_position()) >
-                       THEFT_AWAY;
-        });
+    walk_away("theft: walk away from it", THEFT_AWAY);
     // Should it still be in sight, farther along the same way.
     walk_to(
         "theft: farther away",
