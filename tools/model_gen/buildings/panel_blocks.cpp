@@ -176,7 +176,7 @@ class Block {
     void entrances() {
         const int door = k_.mats("door", "#5a6e78", 0.6f);
         for (float u : doors_)
-            k_.door(f_.front, u, door, 1.3f, true);
+            k_.door(f_.front, u, door, 1.0f, true);
     }
 
     void roof() {
