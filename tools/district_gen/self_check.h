@@ -27,6 +27,8 @@ class SelfCheck {
     static constexpr float WRONG_PIN_M = 6.0f;
     // Interaction points may float or sink this much over the ground.
     static constexpr float GROUND_TOLERANCE_M = 0.5f;
+    // A charger this close to the couriers' cafe counts as the cafe's.
+    static constexpr float CHARGER_BY_CAFE_M = 15.0f;
 
     // `ground` is the district's ground model, checked under every
     // interaction point as well as the grid.
@@ -50,6 +52,8 @@ class SelfCheck {
     void roadblocks();
     void garage_dropoff();
     void lanes();
+    void watchers();
+    void charger_by_cafe();
     std::vector<glm::vec3> marker_points(const std::string& name) const;
 
     const eng::Json& layout_;

@@ -145,6 +145,14 @@ const Broken BROKEN[] = {
     {"lane off the road",
      R"([{"op":"replace","path":"/plan/traffic/lanes/0/points","value":[[-58,-2],[-20,-12]]}])",
      "traffic lane 0 leaves the road"},
+    {"police at the start", R"([{"op":"replace","path":"/people/police/0/pos","value":[-26,5.5]}])",
+     "police officer 0 watches the courier's start"},
+    {"patrol past an arrival",
+     R"([{"op":"add","path":"/people/police/-","value":{"pos":[30,-5.5],"yaw":0,"behaviour":"patrol","route":[[30,-5.5],[58,5.5]],"see_radius":10}}])",
+     "police officer 1 watches the arrival from «elsewhere»"},
+    {"charger far from the cafe",
+     R"([{"op":"replace","path":"/plan/props/1/pos","value":[-50,6.2]}])",
+     "no charger within 15 m of the couriers' cafe"},
 };
 
 TEST_F(DistrictGen, EachFaultFailsTheBuildWithItsMessage) {
