@@ -71,11 +71,14 @@ TEST_F(BerezkiShots, TheAvenueByDayAndNightAndADarkButReadableYard) {
     // корпус 4, looking at it.
     const game::Door& d = door("berezovaya_7k4_1");
     const glm::vec3 out(std::sin(d.yaw), 0.0f, std::cos(d.yaw));
+    stand(d.pos + out * 6.0f, glm::degrees(d.yaw) + 180.0f, 13.0);
+    const Light yard_noon = light_of(shot("berezki_yard_noon"));
     stand(d.pos + out * 6.0f, glm::degrees(d.yaw) + 180.0f, 22.5);
     const Light yard = light_of(shot("berezki_yard_night"));
 
     EXPECT_GT(noon.ground, evening.ground);
     EXPECT_GT(evening.ground, avenue.ground);
+    EXPECT_LT(yard.ground, yard_noon.ground);
     EXPECT_LT(yard.ground, avenue.ground) << "the yards are darker than the lit avenue";
     EXPECT_GT(yard.bright, 0.02f) << "but windows, entrances and plates show the way";
 }

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "engine/core/files.h"
-#include "engine/core/log.h"
 #include "game/city/day_night.h"
 #include "game/core/game.h"
+#include "game/events/events.h"
 #include "game/story/story.h"
 #include "tests/game/delivery/delivery_scene.h"
 
@@ -19,18 +19,6 @@ namespace game::test {
 
 class DistrictScene : public DeliveryScene {
   public:
-    // Banners come from the first moment of the build, before any signal
-    // of the world can be connected: they are read from the log.
-    void SetUp() override {
-        DeliveryScene::SetUp();
-        old_sink_ = eng::set_log_sink([this](eng::LogLevel, std::string_view line) {
-            if (line.starts_with("banner: ")) said_banners.emplace_back(line.substr(8));
-        });
-    }
-    void TearDown() override {
-        DeliveryScene::TearDown();
-        eng::set_log_sink(old_sink_);
-    }
     // Whether the generated files of a district are in the data folder.
     static bool generated(const std::string& id) {
         auto p = eng::data_path("assets/levels/" + id + "_layout.json");
@@ -46,6 +34,8 @@ class DistrictScene : public DeliveryScene {
         g.state["ch3_called"] = true;
         build();
         world->daynight->running = false;
+        // The day's random troubles held off: the orders go as a test plays them.
+        world->events->timer.left = 1e9;
     }
     void at_hour(double h) { world->daynight->hour = h; }
     // A key pressed once the courier's hands are free (a pickup or a
@@ -111,16 +101,15 @@ class DistrictScene : public DeliveryScene {
         return nullptr;
     }
     long long progress(const std::string& counter) const { return world->story->progress(counter); }
+    // Banners come from the first moment of the build, before any signal
+    // of the world can be connected: they are read from the log.
     bool bannered(const std::string& title) const {
-        for (const std::string& b : said_banners)
-            if (b.starts_with(title + " / ")) return true;
+        for (const std::string& line : log.lines)
+            if (line.starts_with("banner: " + title + " / ")) return true;
         return false;
     }
 
-    std::vector<std::string> said_banners;
-
-  private:
-    eng::LogSink old_sink_;
+    game_test::LogCapture log;
 };
 
 }  // namespace game::test

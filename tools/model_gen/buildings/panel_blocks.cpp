@@ -161,6 +161,9 @@ class Block {
         const int mark = k_.mats("birch_mark", pal::INK, 0.8f);
         const int crown = k_.mats("birch_crown", "#7cc06a", 0.8f);
         const float top = height_ - 3.0f;
+        // On a panel of the block's colour, so the white trunk shows.
+        box(k_.details, at(face.at(0, height_ / 2 + 0.45f, 0.015f)) * turn_to(face),
+            {4.4f, height_ - 0.9f, 0.03f}, accent_);
         box(k_.details, at(face.at(0, top / 2 + 0.9f, 0.03f)) * turn_to(face),
             {1.2f, top - 0.9f, 0.06f}, bark);
         for (float y = 2.0f; y < top - 1.0f; y += 2.3f) {

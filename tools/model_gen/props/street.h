@@ -20,5 +20,7 @@ std::vector<PropMaker> street_props();
 std::vector<PropMaker> greenery();
 // Lamps, traffic lights, the fountain, parapets, bridge pieces, stairs.
 std::vector<PropMaker> street_structures();
+// The housing estates' yards: the playground.
+std::vector<PropMaker> yard_props();
 
 }  // namespace model_gen
