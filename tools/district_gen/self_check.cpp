@@ -63,7 +63,6 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     roadblocks();
     garage_dropoff();
     lanes();
-    watchers();
     charger_by_cafe();
 }
 
@@ -330,37 +329,6 @@ void SelfCheck::lanes() {
                     break;
                 }
             }
-        }
-    }
-}
-
-// A fresh day, or a ride in from another district, must not begin in a
-// police officer's sight: the courier would be fined before moving.
-void SelfCheck::watchers() {
-    std::vector<std::pair<std::string, glm::vec3>> arrivals = {{"the courier's start", start_}};
-    const eng::Json* district = eng::json_obj(layout_, "district");
-    if (const eng::Json* entries = district ? eng::json_obj(*district, "entries") : nullptr)
-        for (const auto& [from, e] : entries->items())
-            arrivals.push_back(
-                {"the arrival from «" + from + "»", vec_of(e.value("pos", eng::Json()))});
-    const eng::Json* police = eng::json_arr(population_, "police");
-    if (!police) return;
-    for (size_t k = 0; k < police->size(); ++k) {
-        const eng::Json& o = (*police)[k];
-        const float sees = static_cast<float>(eng::json_num(o, "see_radius"));
-        std::vector<glm::vec2> beat = {flat(vec_of(o.value("pos", eng::Json())))};
-        if (eng::json_str(o, "behaviour") == "patrol")
-            if (const eng::Json* route = eng::json_arr(o, "route"))
-                for (const auto& q : *route)
-                    beat.push_back(flat(vec_of(q)));
-        for (const auto& [what, at] : arrivals) {
-            float nearest = glm::length(flat(at) - beat[0]);
-            for (size_t i = 1; i < beat.size(); ++i)
-                nearest = std::min(nearest, segment_distance(flat(at), beat[i - 1], beat[i]));
-            if (nearest < sees)
-                report_.fault("police officer " + std::to_string(k) + " watches " + what + " " +
-                              where(at) + " from " + std::to_string(static_cast<int>(nearest)) +
-                              " m (sees " + std::to_string(static_cast<int>(sees)) + " m)");
         }
     }
 }

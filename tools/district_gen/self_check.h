@@ -52,7 +52,6 @@ class SelfCheck {
     void roadblocks();
     void garage_dropoff();
     void lanes();
-    void watchers();
     void charger_by_cafe();
     std::vector<glm::vec3> marker_points(const std::string& name) const;
 

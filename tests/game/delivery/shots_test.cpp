@@ -4,12 +4,17 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/app/app.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/offscreen_view3d.h"
+#include "engine/scene/offscreen_views.h"
 #include "game/orders/orders.h"
 #include "game/ui/screens.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/world.h"
-#include "tests/game/support/play_shots.h"
+#include "tests/game/boot/boot_fixture.h"
 
 namespace {
 
@@ -19,8 +24,44 @@ float colour_gap(eng::Rgba8 a, eng::Color b) {
     return glm::length(glm::vec3(a.r, a.g, a.b) / 255.0f - glm::vec3(b));
 }
 
-class DeliveryShots : public game_test::PlayShots {
+class DeliveryShots : public boot_test::BootFixture {
   protected:
+    static void SetUpTestSuite() {
+        app = new eng::App();
+        eng::AppConfig cfg;
+        cfg.mode = eng::AppMode::Offscreen;
+        ok = app->init(cfg);
+        if (ok) {
+            renderer = new eng::Renderer();
+            ok = renderer->init();
+        }
+    }
+    // Neither is ever shut down: closing the GL context unloads the driver,
+    // whose own allocations the leak checker would then blame on us.
+
+    void SetUp() override {
+        if (!ok) GTEST_SKIP() << "no offscreen GL here";
+        fixture_data = false;
+        BootFixture::SetUp();
+        ui->set_viewport_size(glm::vec2(app->drawable_size()));
+        tree.root()->provide<eng::OffscreenViews>(&views);
+        boot({"--play", "--newgame"});
+        frames(3);
+        world = dynamic_cast<game::World*>(main_scene()->world());
+        ASSERT_NE(world, nullptr);
+    }
+
+    // The city, then the interface, as main draws them; read back.
+    eng::Image shot(const char* name) {
+        ui->update_layout();
+        renderer->draw_frame(world->world(), app->drawable_size(), &views);
+        ui->draw(app->drawable_size());
+        const char* out = std::getenv("HOP_SHOT_DIR");
+        std::filesystem::path file =
+            (out ? std::filesystem::path(out) : dir.root()) / (std::string(name) + ".png");
+        EXPECT_TRUE(app->save_screenshot(file));
+        return eng::Image::load(file).value_or(eng::Image(1280, 720));
+    }
     game::OrderPtr order_in_bag(int floor) {
         game::Orders& orders = *world->orders;
         auto order = std::make_shared<game::Order>(*orders.make_offer("pizza", "naberezhnaya_17"));
@@ -32,7 +73,17 @@ class DeliveryShots : public game_test::PlayShots {
         order->customer.lines = {"Ой, уже? Спасибо!", "Приходите ещё!"};
         return order;
     }
+
+    static eng::App* app;
+    static eng::Renderer* renderer;
+    static bool ok;
+    eng::OffscreenViews views;
+    game::World* world = nullptr;
 };
+
+eng::App* DeliveryShots::app = nullptr;
+eng::Renderer* DeliveryShots::renderer = nullptr;
+bool DeliveryShots::ok = false;
 
 TEST_F(DeliveryShots, WaitDoorStairsAndResult) {
     game::OrderPtr order = order_in_bag(5);

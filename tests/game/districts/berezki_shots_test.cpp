@@ -4,18 +4,38 @@
 // and still show its windows and entrances.
 #include <gtest/gtest.h>
 
+#include "engine/scene/offscreen_views.h"
 #include "game/city/day_night.h"
 #include "game/courier/player.h"
 #include "game/orders/orders.h"
 #include "game/ui/screens.h"
-#include "tests/game/support/play_shots.h"
+#include "game/world/world.h"
+#include "tests/game/boot/offscreen_boot.h"
 
 namespace {
 
-class BerezkiShots : public game_test::PlayShots {
+class BerezkiShots : public boot_test::OffscreenBoot {
   protected:
-    std::vector<std::string> launch() const override {
-        return {"--play", "--newgame", "--district", "berezki"};
+    static void SetUpTestSuite() {
+        OffscreenBoot::SetUpTestSuite();
+        ok = ok && renderer().init();
+    }
+    void SetUp() override {
+        OffscreenBoot::SetUp();
+        if (IsSkipped()) return;
+        tree.root()->provide<eng::OffscreenViews>(&views);
+        boot({"--play", "--newgame", "--district", "berezki"});
+        frames(3);
+        world = dynamic_cast<game::World*>(main_scene()->world());
+        ASSERT_NE(world, nullptr);
+        ASSERT_EQ(g().level_loaded, "berezki");
+    }
+    // The city, then the interface, as the game draws a frame.
+    eng::Image shot(const char* name) {
+        ui->update_layout();
+        renderer().draw_frame(world->world(), app->drawable_size(), &views);
+        ui->draw(app->drawable_size());
+        return save_frame(name);
     }
 
     // The courier on foot at `at`, looking along `yaw` degrees, at `hour`.
@@ -56,6 +76,9 @@ class BerezkiShots : public game_test::PlayShots {
         return l;
     }
     const game::Door& door(const std::string& id) const { return *world->orders->door_by_id(id); }
+
+    eng::OffscreenViews views;
+    game::World* world = nullptr;
 };
 
 TEST_F(BerezkiShots, TheAvenueByDayAndNightAndADarkButReadableYard) {

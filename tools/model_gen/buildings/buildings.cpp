@@ -7,11 +7,11 @@ namespace model_gen {
 
 void make_buildings(Output& out) {
     make_houses(out);
+    make_panel_blocks(out);
     make_restaurants(out);
     make_shops(out);
     make_towers(out);
     make_landmarks(out);
-    make_panel_blocks(out);
     // Generic names the district plans use for the places and house sizes.
     out.alias("garage", "shop_garage");
     out.alias("kiosk", "shop_kiosk");
