@@ -18,6 +18,8 @@ namespace district_gen {
 
 class SelfCheck {
   public:
+    // A charger this close to the couriers' cafe counts as the cafe's.
+    static constexpr float CHARGER_BY_CAFE_M = 15.0f;
     // Offers pick doors more than 35 m and less than 190 m from the counter.
     static constexpr float OFFER_MIN_M = 35.0f;
     static constexpr float OFFER_MAX_M = 190.0f;
@@ -27,8 +29,6 @@ class SelfCheck {
     static constexpr float WRONG_PIN_M = 6.0f;
     // Interaction points may float or sink this much over the ground.
     static constexpr float GROUND_TOLERANCE_M = 0.5f;
-    // A charger this close to the couriers' cafe counts as the cafe's.
-    static constexpr float CHARGER_BY_CAFE_M = 15.0f;
 
     // `ground` is the district's ground model, checked under every
     // interaction point as well as the grid.
@@ -45,6 +45,7 @@ class SelfCheck {
     void reachability(const std::string& when);
     void offers();
     void markers();
+    void charger_by_cafe();
     void cooks();
     void obstructions(const std::vector<Rect>& footprints);
     void ground_contact(const eng::meshgen::Model& ground);
@@ -52,7 +53,6 @@ class SelfCheck {
     void roadblocks();
     void garage_dropoff();
     void lanes();
-    void charger_by_cafe();
     std::vector<glm::vec3> marker_points(const std::string& name) const;
 
     const eng::Json& layout_;
