@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "game/core/input_map.h"
+#include "game/core/russian.h"
 
 namespace game {
 
@@ -207,8 +208,8 @@ void Game::load_level_data() {
 
 std::string Game::level_refusal() const {
     if (level.ok()) return "";
-    return "Район «" + district_title(level.id) + "» сейчас недоступен: его данные повреждены (" +
-           level.errors.front() + ").";
+    return "Район " + ru::quoted(district_title(level.id)) +
+           " сейчас недоступен: его данные повреждены (" + level.errors.front() + ").";
 }
 
 }  // namespace game

@@ -151,7 +151,7 @@ TEST_F(District, FaultsNameTheFileAndTheKey) {
     // Each fault reaches the log, and the player gets one clear refusal.
     EXPECT_TRUE(log.has("city_layout.json: instances[1].gltf missing"));
     std::string refusal = g.level_refusal();
-    EXPECT_NE(refusal.find("Деловой центр «Сити»"), std::string::npos);
+    EXPECT_NE(refusal.find("Район «Деловой центр „Сити“»"), std::string::npos);
     EXPECT_NE(refusal.find(d.errors.front()), std::string::npos);
     // Readers of the raw data still get dictionaries.
     EXPECT_TRUE(g.events_data.is_object());
