@@ -14,28 +14,20 @@
 
 namespace {
 
-class BerezkiShots : public boot_test::OffscreenBoot {
+class BerezkiShots : public boot_test::PlaySceneShot {
   protected:
-    static void SetUpTestSuite() {
-        OffscreenBoot::SetUpTestSuite();
-        ok = ok && renderer().init();
-    }
     void SetUp() override {
-        OffscreenBoot::SetUp();
+        PlaySceneShot::SetUp();
         if (IsSkipped()) return;
-        tree.root()->provide<eng::OffscreenViews>(&views);
         boot({"--play", "--newgame", "--district", "berezki"});
         frames(3);
         world = dynamic_cast<game::World*>(main_scene()->world());
         ASSERT_NE(world, nullptr);
         ASSERT_EQ(g().level_loaded, "berezki");
     }
-    // The city, then the interface, as the game draws a frame.
     eng::Image shot(const char* name) {
         ui->update_layout();
-        renderer().draw_frame(world->world(), app->drawable_size(), &views);
-        ui->draw(app->drawable_size());
-        return save_frame(name);
+        return draw_play(*world, name);
     }
 
     // The courier on foot at `at`, looking along `yaw` degrees, at `hour`.
@@ -77,7 +69,6 @@ class BerezkiShots : public boot_test::OffscreenBoot {
     }
     const game::Door& door(const std::string& id) const { return *world->orders->door_by_id(id); }
 
-    eng::OffscreenViews views;
     game::World* world = nullptr;
 };
 
