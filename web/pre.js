@@ -40,3 +40,24 @@ Module["preRun"].push(function () {
     return busy ? new Promise(function (resolve) { waiting.push(resolve); }) : Promise.resolve();
   };
 })();
+
+// A browser may refuse pointer lock (no gesture yet, a touch screen, a
+// player who just pressed Escape); what it refuses must not become an
+// uncaught error in the console.
+(function () {
+  var proto = typeof HTMLCanvasElement !== "undefined" && HTMLCanvasElement.prototype;
+  if (!proto || !proto.requestPointerLock) return;
+  var request = proto.requestPointerLock;
+  proto.requestPointerLock = function () {
+    var refused = function (error) {
+      console.log("page: pointer lock refused (" + (error && error.name) + ")");
+    };
+    try {
+      var result = request.apply(this, arguments);
+      if (result && typeof result.catch === "function") result.catch(refused);
+      return result;
+    } catch (error) {
+      refused(error);
+    }
+  };
+})();

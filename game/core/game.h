@@ -11,12 +11,17 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/core/signal.h"
 #include "game/core/district_data.h"
 #include "game/core/flags.h"
 #include "game/core/save_file.h"
 #include "game/core/settings.h"
 #include "game/core/state.h"
 #include "game/core/tables.h"
+
+namespace eng {
+struct InputEvent;
+}
 
 namespace game {
 
@@ -109,6 +114,13 @@ class Game {
     static eng::Json load_json(const std::filesystem::path& path);
     bool flag(std::string_view name) const { return flags.has(name); }
     bool is_touch() const;
+    // Every input event, before anything handles it. With the setting at
+    // "auto" the latest press decides: a touch switches the touch controls
+    // on (a touch laptop, a desktop browser on a tablet), a mouse button or
+    // a key switches them off again. Emits touch_changed when is_touch()
+    // changes.
+    void note_input(const eng::InputEvent& e);
+    eng::Signal<> touch_changed;
 
     // ---- Scene flow.
     // The next build of the main scene goes straight to play.
@@ -142,6 +154,8 @@ class Game {
     void check_flags();
 
     Platform platform_;
+    // What the latest press was, in "auto": 1 touch, 0 mouse or key, -1 none yet.
+    int last_press_touch_ = -1;
 };
 
 }  // namespace game

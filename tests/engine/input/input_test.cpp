@@ -80,4 +80,48 @@ TEST_F(InputTest, InjectedPressesHoldWithStrength) {
     EXPECT_FALSE(in.is_pressed("move_forward"));
 }
 
+// A HiDPI window (a phone's browser at ratio 3, a laptop at 2) reports the
+// pointer in window units while the interface lays out in drawable pixels:
+// clicks, drags and taps must arrive scaled to the drawable.
+TEST_F(InputTest, PointerAndTouchPositionsArriveInDrawablePixels) {
+    std::vector<eng::InputEvent> seen;
+    int h = in.add_handler(0, [&](const eng::InputEvent& e) { seen.push_back(e); });
+    for (float ratio : {1.0f, 2.0f, 3.0f}) {
+        SCOPED_TRACE("pixel ratio " + std::to_string(ratio));
+        in.set_surface({390.0f, 844.0f}, glm::vec2(390.0f, 844.0f) * ratio);
+        seen.clear();
+        SDL_Event click{};
+        click.type = SDL_MOUSEBUTTONDOWN;
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.x = 100;
+        click.button.y = 200;
+        in.handle_sdl_event(click);
+        SDL_Event drag{};
+        drag.type = SDL_MOUSEMOTION;
+        drag.motion.x = 110;
+        drag.motion.y = 190;
+        drag.motion.xrel = 10;
+        drag.motion.yrel = -10;
+        in.handle_sdl_event(drag);
+        SDL_Event finger{};
+        finger.type = SDL_FINGERDOWN;
+        finger.tfinger.fingerId = 7;
+        finger.tfinger.x = 0.5f;
+        finger.tfinger.y = 0.25f;
+        finger.tfinger.dx = 0.1f;
+        in.handle_sdl_event(finger);
+        finger.type = SDL_FINGERUP;
+        in.handle_sdl_event(finger);
+        ASSERT_EQ(seen.size(), 4u);
+        EXPECT_EQ(seen[0].position, glm::vec2(100.0f, 200.0f) * ratio);
+        EXPECT_EQ(seen[1].position, glm::vec2(110.0f, 190.0f) * ratio);
+        EXPECT_EQ(seen[1].relative, glm::vec2(10.0f, -10.0f) * ratio);
+        EXPECT_EQ(in.mouse_position(), glm::vec2(110.0f, 190.0f) * ratio);
+        EXPECT_EQ(seen[2].position, glm::vec2(195.0f, 211.0f) * ratio);
+        EXPECT_NEAR(seen[2].relative.x, 39.0f * ratio, 1e-3f);
+    }
+    in.set_surface({1280.0f, 720.0f}, {1280.0f, 720.0f});
+    in.remove_handler(h);
+}
+
 }  // namespace
