@@ -61,3 +61,30 @@ Module["preRun"].push(function () {
     }
   };
 })();
+
+// Sound may only start on a gesture that counts as one: a key, a click, a
+// finger lifted. The engine's audio asks to resume on the first key, mouse
+// button or touch start, and a touch start does not count, which would leave
+// a warning in the console and the game silent until the next key or click.
+// A resume asked for too early waits here for the next gesture that counts.
+(function () {
+  var Context = typeof AudioContext !== "undefined" ? AudioContext : null;
+  var activation = typeof navigator !== "undefined" ? navigator.userActivation : null;
+  if (!Context || !activation) return;
+  var resume = Context.prototype.resume;
+  var waiting = new Set();
+  Context.prototype.resume = function () {
+    if (activation.isActive) return resume.call(this);
+    waiting.add(this);
+    return Promise.resolve();
+  };
+  ["keydown", "mouseup", "touchend", "pointerup", "click"].forEach(function (type) {
+    document.addEventListener(type, function () {
+      if (!activation.isActive || waiting.size === 0) return;
+      waiting.forEach(function (context) {
+        if (context.state === "suspended") resume.call(context);
+      });
+      waiting.clear();
+    }, true);
+  });
+})();

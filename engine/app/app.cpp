@@ -13,7 +13,6 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
-#include <emscripten/html5.h>
 #endif
 
 namespace eng {
@@ -208,17 +207,39 @@ bool App::step(SceneTree& tree) {
     return !last;
 }
 
+#ifdef __EMSCRIPTEN__
+// The lock may come and go between two frames (a slow frame, a quick
+// Escape), so the page notes its loss as it happens.
+EM_JS(void, hop_watch_pointer_lock, (), {
+    var held = false;
+    Module.hopPointerLockLost = 0;
+    document.addEventListener(
+        "pointerlockchange", function() {
+            var now = document.pointerLockElement != = null;
+            if (held && !now) Module.hopPointerLockLost = 1;
+            held = now;
+        });
+});
+
+EM_JS(int, hop_take_pointer_lock_lost, (), {
+    var lost = Module.hopPointerLockLost;
+    Module.hopPointerLockLost = 0;
+    return lost;
+});
+#endif
+
 void App::follow_pointer_lock([[maybe_unused]] bool escape_seen) {
 #ifdef __EMSCRIPTEN__
     // A browser spends the Escape key on ending pointer lock and never hands
     // it to the page, so the player's first Escape would do nothing. Losing
     // the lock while the game holds the pointer is that Escape (or the
     // window losing focus, which should pause just the same).
-    EmscriptenPointerlockChangeEvent status{};
-    bool locked =
-        emscripten_get_pointerlock_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isActive;
+    if (!watching_pointer_lock_) {
+        hop_watch_pointer_lock();
+        watching_pointer_lock_ = true;
+    }
     Input& input = Input::get();
-    if (pointer_locked_ && !locked && input.is_mouse_captured() && !escape_seen) {
+    if (hop_take_pointer_lock_lost() && input.is_mouse_captured() && !escape_seen) {
         SDL_Event key{};
         key.type = SDL_KEYDOWN;
         key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
@@ -226,7 +247,6 @@ void App::follow_pointer_lock([[maybe_unused]] bool escape_seen) {
         key.type = SDL_KEYUP;
         input.handle_sdl_event(key);
     }
-    pointer_locked_ = locked;
 #endif
 }
 

@@ -88,7 +88,7 @@ class App {
     bool fullscreen_ = false;
     bool sdl_started_ = false;
     bool closed_ = false;
-    bool pointer_locked_ = false;
+    bool watching_pointer_lock_ = false;
 };
 
 }  // namespace eng

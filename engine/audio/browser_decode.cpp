@@ -27,8 +27,7 @@ extern "C" {
 
 // Called by the page with the decoded length: room for the samples, or
 // nullptr when nobody waits for them any more.
-EMSCRIPTEN_KEEPALIVE short* hop_browser_decode_reserve(int id, int frames, int channels,
-                                                       int rate) {
+EMSCRIPTEN_KEEPALIVE short* hop_browser_decode_reserve(int id, int frames, int channels, int rate) {
     auto it = pending().find(id);
     auto decode = it == pending().end() ? nullptr : it->second.lock();
     if (!decode || frames <= 0 || channels <= 0 || rate <= 0) return nullptr;
@@ -56,7 +55,7 @@ EM_JS(void, hop_browser_decode_start, (int id, const char* path_ptr), {
         err("warning: cannot decode " + path + " in this browser: " + why);
         _hop_browser_decoded(id, 0);
     };
-    var Offline = typeof OfflineAudioContext !== "undefined" ? OfflineAudioContext : null;
+    var Offline = typeof OfflineAudioContext != = "undefined" ? OfflineAudioContext : null;
     if (!Offline) return fail("no WebAudio");
     var bytes;
     try {
@@ -65,21 +64,26 @@ EM_JS(void, hop_browser_decode_start, (int id, const char* path_ptr), {
         return fail(e);
     }
     var context = new Offline(1, 1, 44100);
-    context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
-        .then(function(buffer) {
-            var channels = Math.min(2, buffer.numberOfChannels);
-            var frames = buffer.length;
-            var at = _hop_browser_decode_reserve(id, frames, channels, buffer.sampleRate) >> 1;
-            if (!at) return;
-            for (var c = 0; c < channels; ++c) {
-                var data = buffer.getChannelData(c);
-                for (var i = 0; i < frames; ++i) {
-                    var v = data[i];
-                    HEAP16[at + i * channels + c] = v <= -1 ? -32768 : v >= 1 ? 32767 : (v * 32767) | 0;
+    context
+        .decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
+        .then(
+            function(buffer) {
+                var channels = Math.min(2, buffer.numberOfChannels);
+                var frames = buffer.length;
+                var at = _hop_browser_decode_reserve(id, frames, channels, buffer.sampleRate) >> 1;
+                if (!at) return;
+                for (var c = 0; c < channels; ++c) {
+                    var data = buffer.getChannelData(c);
+                    for (var i = 0; i < frames; ++i) {
+                        var v = data[i];
+                        HEAP16[at + i * channels + c] = v <= -1  ? -32768
+                                                        : v >= 1 ? 32767
+                                                                 : (v * 32767) | 0;
+                    }
                 }
-            }
-            _hop_browser_decoded(id, 1);
-        }, function(e) { fail(e); });
+                _hop_browser_decoded(id, 1);
+            },
+            function(e) { fail(e); });
 });
 
 bool browser_decodes(const std::filesystem::path& path) {

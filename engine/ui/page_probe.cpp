@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/json.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
@@ -20,6 +21,7 @@ namespace {
 const UiSystem* probed = nullptr;
 std::string asked;
 std::array<float, 4> found{};
+std::string texts;
 
 }  // namespace
 
@@ -39,6 +41,15 @@ EMSCRIPTEN_KEEPALIVE float* hop_probe_find_button() {
     found = {r.pos.x / scale.x, r.pos.y / scale.y, r.size.x / scale.x, r.size.y / scale.y};
     return found.data();
 }
+
+EMSCRIPTEN_KEEPALIVE const char* hop_probe_texts() {
+    Json list = Json::array();
+    if (probed)
+        for (std::string& t : probed->visible_texts())
+            list.push_back(std::move(t));
+    texts = list.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return texts.c_str();
+}
 }
 
 EM_JS(void, hop_install_page_probe, (), {
@@ -48,6 +59,9 @@ EM_JS(void, hop_install_page_probe, (), {
         var at = _hop_probe_find_button() >> 2;
         if (!at) return null;
         return {x : HEAPF32[at], y : HEAPF32[at + 1], w : HEAPF32[at + 2], h : HEAPF32[at + 3]};
+    };
+    Module.hopTexts = function() {
+        return JSON.parse(UTF8ToString(_hop_probe_texts()));
     };
 });
 

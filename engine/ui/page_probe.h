@@ -1,8 +1,8 @@
 #pragma once
-// Web only: lets the page's tests find a button by its text
-// (Module.hopFindButton(text) gives its box in CSS pixels, or null), so they
-// can tap it with a real touch where a player would. Elsewhere it does
-// nothing.
+// Web only: lets the page's tests see what a player sees and tap where a
+// player would. Module.hopFindButton(text) gives the box of the button
+// showing that text, in CSS pixels, or null; Module.hopTexts() lists every
+// text on screen. Elsewhere it does nothing.
 namespace eng {
 
 class UiSystem;

@@ -6,6 +6,7 @@
 // service.
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,8 @@ class UiSystem : public Node {
     // inside it), topmost layer first; nullptr when none does. For the
     // browser tests, which tap where a player would.
     Button* find_button(std::string_view text) const;
+    // Every text the visible labels and buttons show now, top layer first.
+    std::vector<std::string> visible_texts() const;
     // A control's box in window (drawable) pixels.
     static Rect2 window_rect(const Control& c);
 

@@ -15,10 +15,11 @@ export class Page {
   // Every console line, exception and browser log entry, in order.
   lines = [];
 
-  constructor(cdp, sessionId, targetId) {
+  constructor(cdp, sessionId, targetId, browserContextId = undefined) {
     this.#cdp = cdp;
     this.#session = sessionId;
     this.targetId = targetId;
+    this.browserContextId = browserContextId;
     cdp.listen((method, params, session) => {
       if (session === sessionId) this.#event(method, params);
     });
@@ -164,5 +165,7 @@ export class Page {
 
   async close() {
     await this.#cdp.send("Target.closeTarget", { targetId: this.targetId });
+    if (this.browserContextId)
+      await this.#cdp.send("Target.disposeBrowserContext", { browserContextId: this.browserContextId });
   }
 }
