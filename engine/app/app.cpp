@@ -210,22 +210,26 @@ bool App::step(SceneTree& tree) {
 #ifdef __EMSCRIPTEN__
 // The lock may come and go between two frames (a slow frame, a quick
 // Escape), so the page notes its loss as it happens.
+// clang-format off
 EM_JS(void, hop_watch_pointer_lock, (), {
     var held = false;
     Module.hopPointerLockLost = 0;
     document.addEventListener(
         "pointerlockchange", function() {
-            var now = document.pointerLockElement != = null;
+            var now = document.pointerLockElement !== null;
             if (held && !now) Module.hopPointerLockLost = 1;
             held = now;
         });
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, hop_take_pointer_lock_lost, (), {
     var lost = Module.hopPointerLockLost;
     Module.hopPointerLockLost = 0;
     return lost;
 });
+// clang-format on
 #endif
 
 void App::follow_pointer_lock([[maybe_unused]] bool escape_seen) {

@@ -49,13 +49,14 @@ EMSCRIPTEN_KEEPALIVE void hop_browser_decoded(int id, int ok) {
 
 // At the context's rate the browser resamples whatever the file holds; the
 // game's sounds are all 44.1 kHz. More than two channels are cut to two.
+// clang-format off
 EM_JS(void, hop_browser_decode_start, (int id, const char* path_ptr), {
     var path = UTF8ToString(path_ptr);
     var fail = function(why) {
         err("warning: cannot decode " + path + " in this browser: " + why);
         _hop_browser_decoded(id, 0);
     };
-    var Offline = typeof OfflineAudioContext != = "undefined" ? OfflineAudioContext : null;
+    var Offline = typeof OfflineAudioContext !== "undefined" ? OfflineAudioContext : null;
     if (!Offline) return fail("no WebAudio");
     var bytes;
     try {
@@ -85,6 +86,7 @@ EM_JS(void, hop_browser_decode_start, (int id, const char* path_ptr), {
             },
             function(e) { fail(e); });
 });
+// clang-format on
 
 bool browser_decodes(const std::filesystem::path& path) {
     std::string ext = path.extension().string();

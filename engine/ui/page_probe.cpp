@@ -52,6 +52,7 @@ EMSCRIPTEN_KEEPALIVE const char* hop_probe_texts() {
 }
 }
 
+// clang-format off
 EM_JS(void, hop_install_page_probe, (), {
     Module.hopFindButton = function(text) {
         var bytes = new TextEncoder().encode(text);
@@ -64,6 +65,7 @@ EM_JS(void, hop_install_page_probe, (), {
         return JSON.parse(UTF8ToString(_hop_probe_texts()));
     };
 });
+// clang-format on
 
 void set_page_probe(const UiSystem* ui) {
     if (ui && !probed) hop_install_page_probe();

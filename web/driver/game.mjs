@@ -5,9 +5,11 @@
 export const ANDROID_AGENT =
   "Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36";
 
-// The interface's design size (UiKit::DESIGN_SIZE): the touch controls are
-// laid out in it and scaled to fit the drawable.
+// The touch controls' design sizes, wide and upright (UiKit::DESIGN_SIZE,
+// TouchControls::PORTRAIT_DESIGN_SIZE): they are laid out in one and
+// scaled to fit the drawable.
 const DESIGN = [1600, 900];
+const DESIGN_UPRIGHT = [780, 900];
 // Where the touch controls sit, in the layer's units (TouchButton and
 // TouchStick): measured from the right edge and the bottom, or from the top.
 const TOUCH = {
@@ -51,7 +53,8 @@ export async function touchControl(page, id) {
   const { width, height, ratio } = await page.evaluate(
     "({ width: innerWidth, height: innerHeight, ratio: devicePixelRatio })",
   );
-  const scale = Math.min((width * ratio) / DESIGN[0], (height * ratio) / DESIGN[1]) / ratio;
+  const design = height > width ? DESIGN_UPRIGHT : DESIGN;
+  const scale = Math.min((width * ratio) / design[0], (height * ratio) / design[1]) / ratio;
   const size = [width / scale, height / scale];
   const c = TOUCH[id];
   const x = c.fromLeft ?? size[0] - c.fromRight;
