@@ -70,6 +70,8 @@ TEST_F(InputTest, HandlersRunByPriorityUntilOneConsumes) {
     EXPECT_EQ(order, (std::vector<std::string>{"ui"}));
     in.remove_handler(hi);
     in.remove_handler(lo);
+    key(SDL_SCANCODE_W, false);  // the keys are the process's: leave none held
+    key(SDL_SCANCODE_ESCAPE, false);
 }
 
 TEST_F(InputTest, InjectedPressesHoldWithStrength) {
@@ -90,25 +92,14 @@ TEST_F(InputTest, PointerAndTouchPositionsArriveInDrawablePixels) {
         SCOPED_TRACE("pixel ratio " + std::to_string(ratio));
         in.set_surface({390.0f, 844.0f}, glm::vec2(390.0f, 844.0f) * ratio);
         seen.clear();
-        SDL_Event click{};
-        click.type = SDL_MOUSEBUTTONDOWN;
-        click.button.button = SDL_BUTTON_LEFT;
-        click.button.x = 100;
-        click.button.y = 200;
+        SDL_Event click{}, drag{}, finger{};
+        // Every field, in SDL's order: the type, time, window and device
+        // first, then what the test is about.
+        click.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 100, 200};
+        drag.motion = {SDL_MOUSEMOTION, 0, 0, 0, 0, 110, 190, 10, -10};
+        finger.tfinger = {SDL_FINGERDOWN, 0, 0, 7, 0.5f, 0.25f, 0.1f, 0.0f, 1.0f, 0};
         in.handle_sdl_event(click);
-        SDL_Event drag{};
-        drag.type = SDL_MOUSEMOTION;
-        drag.motion.x = 110;
-        drag.motion.y = 190;
-        drag.motion.xrel = 10;
-        drag.motion.yrel = -10;
         in.handle_sdl_event(drag);
-        SDL_Event finger{};
-        finger.type = SDL_FINGERDOWN;
-        finger.tfinger.fingerId = 7;
-        finger.tfinger.x = 0.5f;
-        finger.tfinger.y = 0.25f;
-        finger.tfinger.dx = 0.1f;
         in.handle_sdl_event(finger);
         finger.type = SDL_FINGERUP;
         in.handle_sdl_event(finger);
