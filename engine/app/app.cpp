@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/app/loaded_libraries.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/gfx/image.h"
@@ -67,6 +68,7 @@ bool App::init(const AppConfig& config) {
 }
 
 void App::shutdown() {
+    if (sdl_started_) keep_loaded_libraries();
     if (gl_) SDL_GL_DeleteContext(gl_);
     gl_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);

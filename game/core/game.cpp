@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "game/core/input_map.h"
+#include "game/core/russian.h"
 
 namespace game {
 
@@ -112,11 +113,7 @@ bool Game::load_game() {
     auto file = SaveFile().read();
     if (!file) return false;
     new_state();
-    // Shallow on purpose: a nested dictionary in the file replaces the fresh
-    // one whole, and keys the file lacks keep their fresh values.
-    for (const auto& [key, value] : file->items())
-        state[key] = value;
-    if (!file->contains("xp")) migrate_without_xp(state);
+    lay_save_over(state, *file);
     return true;
 }
 
@@ -227,8 +224,8 @@ void Game::load_level_data() {
 
 std::string Game::level_refusal() const {
     if (level.ok()) return "";
-    return "Район «" + district_title(level.id) + "» сейчас недоступен: его данные повреждены (" +
-           level.errors.front() + ").";
+    return "Район " + ru::quoted(district_title(level.id)) +
+           " сейчас недоступен: его данные повреждены (" + level.errors.front() + ").";
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/core/game.h"
+#include "game/core/russian.h"
 
 namespace game {
 
@@ -204,7 +205,7 @@ std::string Game::buy_block_reason(std::string_view id) const {
     const ShopItem* item = find_shop(id);
     if (!item) return "";
     if (item->kind == ShopKind::Vehicle && rank() < veh_rank(id))
-        return "Нужно звание «" + rank_title(veh_rank(id)) + "».";
+        return "Нужно звание " + ru::quoted(rank_title(veh_rank(id))) + ".";
     if (needs_electric(id) && !owns_electric()) return "Нужен электротранспорт.";
     return "";
 }

@@ -20,13 +20,13 @@ constexpr double PHONE_DRAIN = 0.028;
 
 constexpr ConditionHint COLD{
     "cold", "Брр, холодно! Тёплые перчатки и шапка — в мастерской (вкладка «Экипировка»).", 60.0};
-constexpr ConditionHint TIRED{"tired", "Курьер выдохся! Перекус, кофе или скамейка (E).",
-                              HintCooldowns::DEFAULT_COOLDOWN};
+constexpr ConditionHint TIRED{"tired", "Курьер выдохся! Перекус, кофе или скамейка (%s).",
+                              HintCooldowns::DEFAULT_COOLDOWN, "interact"};
 constexpr ConditionHint HUNGRY{"hungry",
-                               "Желудок урчит. Купи перекус в ларьке или используй из сумки (X).",
-                               HintCooldowns::DEFAULT_COOLDOWN};
-constexpr ConditionHint PHONE{"phone", "Телефон садится! Павербанк (X) или зарядка в кафе.",
-                              HintCooldowns::DEFAULT_COOLDOWN};
+                               "Желудок урчит. Купи перекус в ларьке или используй из сумки (%s).",
+                               HintCooldowns::DEFAULT_COOLDOWN, "use_item"};
+constexpr ConditionHint PHONE{"phone", "Телефон садится! Павербанк (%s) или зарядка в кафе.",
+                              HintCooldowns::DEFAULT_COOLDOWN, "use_item"};
 
 }  // namespace
 

@@ -29,8 +29,9 @@ struct ConditionInputs {
 // A tip the meters want shown.
 struct ConditionHint {
     std::string_view id;
-    std::string_view text;
+    std::string_view text;  // a format naming the key of `key` with %s when it has one
     double cooldown;
+    std::string_view key = {};  // the input action the tip points to
 };
 
 // Advances the meters by `delta` seconds; returns the tips now due (each

@@ -6,6 +6,8 @@
 #include "game/core/game.h"
 #include "game/courier/condition.h"
 #include "game/courier/player.h"
+#include "game/ui/key_names.h"
+#include "game/ui/text_format.h"
 
 namespace game {
 
@@ -31,8 +33,11 @@ void Player::_stats(float delta) {
     in.warm_gloves = g.has_gear("warm_gloves");
     in.raincoat = g.has_gear("raincoat");
     Meters m{stamina, hunger, phone};
-    for (const ConditionHint& h : advance_condition(m, in, delta))
-        hint(std::string(h.id), std::string(h.text), h.cooldown);
+    for (const ConditionHint& h : advance_condition(m, in, delta)) {
+        std::string text(h.text);
+        if (!h.key.empty()) text = text_format(text.c_str(), key_name(h.key).c_str());
+        hint(std::string(h.id), text, h.cooldown);
+    }
     stamina = m.stamina;
     hunger = m.hunger;
     phone = m.phone;

@@ -6,6 +6,8 @@
 #include "engine/physics/physics_body.h"
 #include "game/courier/inside_building.h"
 #include "game/courier/player.h"
+#include "game/ui/key_names.h"
+#include "game/ui/text_format.h"
 
 namespace game {
 
@@ -27,7 +29,10 @@ void Player::_guard_inside(float delta, bool wants_move) {
         set_global_position(last_out + glm::vec3(0.0f, PUT_BACK_UP, 0.0f));
         character().set_velocity(glm::vec3(0.0f));
         speed = 0.0f;
-        hint("inside", "В дома заходить нельзя — только через подъезд (E у двери).", 10.0);
+        hint("inside",
+             text_format("В дома заходить нельзя — только через подъезд (%s у двери).",
+                         key_name("interact").c_str()),
+             10.0);
     } else if (character().is_on_floor()) {
         last_out = at;
     }

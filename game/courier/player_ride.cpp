@@ -10,6 +10,8 @@
 #include "game/core/game.h"
 #include "game/courier/player.h"
 #include "game/level/level.h"
+#include "game/ui/key_names.h"
+#include "game/ui/text_format.h"
 
 namespace game {
 
@@ -110,15 +112,16 @@ void Player::_check_ban() {
     glm::vec3 v = character().velocity();
     character().set_velocity({0.0f, v.y, 0.0f});
     if (ahead == 't')
-        hint("stairs", "По лестнице на этом не проехать. Слезь (F) или найди объезд.");
+        hint("stairs", text_format("По лестнице на этом не проехать. Слезь (%s) или найди объезд.",
+                                   key_name("mount").c_str()));
     else if (ahead == 's')
-        hint("ban_s",
-             "Электромобиль — только по проезжей части. Припаркуйся у тротуара (F) и "
-             "дойди пешком.");
+        hint("ban_s", text_format("Электромобиль — только по проезжей части. Припаркуйся у "
+                                  "тротуара (%s) и дойди пешком.",
+                                  key_name("mount").c_str()));
     else
-        hint("ban_p",
-             "В парк и на пешеходные дорожки на моторе нельзя. Оставь транспорт (F) и "
-             "иди пешком.");
+        hint("ban_p", text_format("В парк и на пешеходные дорожки на моторе нельзя. Оставь "
+                                  "транспорт (%s) и иди пешком.",
+                                  key_name("mount").c_str()));
 }
 
 void Player::_ride_turn(float delta, Drive in) {

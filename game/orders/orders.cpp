@@ -6,6 +6,7 @@
 
 #include "game/city/day_night.h"
 #include "game/core/game.h"
+#include "game/core/phrases.h"
 #include "game/courier/player.h"
 #include "game/ui/text_format.h"
 
@@ -91,8 +92,7 @@ void Orders::_expire_offers(double delta) {
         offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
         gone = true;
         if (_flag(links_.rivals_active, false))
-            toast.emit(text_format("Заказ «%s» перехватил курьер «Молнии»!", o->item.name.c_str()),
-                       ORDER_TOAST_SECONDS);
+            toast.emit(phrase::order_stolen(o->item.name), ORDER_TOAST_SECONDS);
     }
     if (gone) changed.emit();
 }

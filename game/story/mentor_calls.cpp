@@ -1,5 +1,6 @@
 #include "game/story/mentor_calls.h"
 
+#include "game/core/russian.h"
 #include "game/core/tables.h"
 #include "game/story/chapters.h"
 #include "game/ui/text_format.h"
@@ -14,7 +15,8 @@ MentorCall mentor_call_text(MentorCallId id) {
                 "час пик, чаевые щедрые, но на входах охрана. Сделай там пять доставок — и "
                 "станешь своим.",
                 "Глава 3. Деловой центр",
-                text_format("Мост на набережной открыт. Доставь %d заказов в «Сити».", CITY_GOAL)};
+                text_format("Мост на набережной открыт. Доставь %s в «Сити».",
+                            ru::count(CITY_GOAL, ru::ORDERS).c_str())};
         case MentorCallId::Chapter4:
             return {
                 "«Сити» ты покорил, молодец! Теперь пора на ночные смены. Дорога в «Берёзки» "
@@ -22,8 +24,8 @@ MentorCall mentor_call_text(MentorCallId id) {
                 "темно, лифты ломаются, а номера домов — загадка. Четыре ночные доставки — и "
                 "поговорим о мечте.",
                 "Глава 4. Ночные смены",
-                text_format("Дорога в «Берёзки» открыта. Ночью (после 20:00) — %d доставок.",
-                            NIGHT_GOAL)};
+                text_format("Дорога в «Берёзки» открыта. Ночью (после 20:00) — %s.",
+                            ru::count(NIGHT_GOAL, ru::DELIVERIES).c_str())};
         case MentorCallId::FoodQuarter:
             return {
                 "Слушай, на западном конце проспекта открыли Гастроквартал: крытый рынок и "
@@ -32,13 +34,14 @@ MentorCall mentor_call_text(MentorCallId id) {
                 "Гастроквартал открыт",
                 "Езжай на запад по проспекту: рынок, рестораны и Большой парк."};
         case MentorCallId::Chapter5:
-            return {text_format("На Часовой площади, рядом с «Вишенкой», сдают помещение. %d "
-                                "монет и рейтинг от %.1f — и можно открывать свой ресторан. "
-                                "Пора, дружище!",
-                                static_cast<int>(DREAM_PRICE), DREAM_RATING),
+            return {text_format("На Часовой площади, рядом с «Вишенкой», сдают помещение. %s и "
+                                "рейтинг от %s — и можно открывать свой ресторан. Пора, дружище!",
+                                ru::count(static_cast<int>(DREAM_PRICE), ru::COINS).c_str(),
+                                ru::decimal(DREAM_RATING, 1).c_str()),
                     "Глава 5. Ресторан мечты",
-                    text_format("Накопи %d монет и рейтинг %.1f. Помещение — на Часовой площади.",
-                                static_cast<int>(DREAM_PRICE), DREAM_RATING)};
+                    text_format("Накопи %s и рейтинг %s. Помещение — на Часовой площади.",
+                                ru::count(static_cast<int>(DREAM_PRICE), ru::COINS).c_str(),
+                                ru::decimal(DREAM_RATING, 1).c_str())};
         case MentorCallId::FirstSnow:
             return {
                 "Первый снег в этом году! Тормози заранее, на самокате осторожнее. Еда "

@@ -1,5 +1,6 @@
 #include "game/story/mentor_lines.h"
 
+#include "game/core/russian.h"
 #include "game/core/tables.h"
 #include "game/ui/text_format.h"
 
@@ -7,12 +8,16 @@ namespace game::mentor {
 
 namespace {
 
+constexpr std::string_view CALL_TIP =
+    "Клиенту можно позвонить — клавиша C. Только некоторые просят не звонить, уважай это.";
+constexpr std::string_view CALL_TIP_TOUCH =
+    "Клиенту можно позвонить — кнопка «Звонок». Только некоторые просят не звонить, уважай это.";
+
 const std::vector<std::string_view> GENERAL_ADVICE = {
     "Брусчатка в Старом городе трясёт посылки. Торты по ней вези медленно, а лучше объезжай.",
     "Через парк и по лестницам на велосипеде можно срезать. На самокате так не выйдет — только "
     "по дорогам.",
     "Купи замок, не жалей денег. Велосипеды у нас уводят моментально.",
-    "Клиенту можно позвонить — клавиша C. Только некоторые просят не звонить, уважай это.",
     "Самокат на станциях у кафе заряжается бесплатно. И телефон там же подзарядишь.",
     "Полиция штрафует за езду по тротуару и на красный. Не рискуй зря.",
     "В дождь платят больше, но еда мокнет. Непромокаемая сумка окупится быстро.",
@@ -46,7 +51,7 @@ constexpr std::string_view PRIDE_DAUGHTER =
 constexpr std::string_view CAKE_REMINDER =
     "Бабушка опять заказала торт в пекарне «Вишенка». Только смотри, не растряси!";
 constexpr const char* DREAM_HINT =
-    "Помещение рядом с «Вишенкой» всё ещё пустует. Накопи %d монет, подними рейтинг до %.1f — и "
+    "Помещение рядом с «Вишенкой» всё ещё пустует. Накопи %s, подними рейтинг до %s — и "
     "ресторан твой.";
 
 constexpr double SNOWY = 0.5;
@@ -59,21 +64,23 @@ void add_all(std::vector<std::string>& out, const std::vector<std::string_view>&
 
 std::string savings_talk() {
     return text_format(
-        "Теперь копи: %d монет — и у тебя свой самокат. Он быстрее, только заряжать его надо на "
-        "станциях. А пока бери напрокат в мастерской, %d монет в день. И смотри, чтобы курьеры "
+        "Теперь копи: %s — и у тебя свой самокат. Он быстрее, только заряжать его надо на "
+        "станциях. А пока бери напрокат в мастерской, %s в день. И смотри, чтобы курьеры "
         "«Молнии» заказы из-под носа не уводили!",
-        static_cast<int>(find_shop("scooter")->price), static_cast<int>(SCOOTER_RENT));
+        ru::count(static_cast<int>(find_shop("scooter")->price), ru::COINS).c_str(),
+        ru::count(static_cast<int>(SCOOTER_RENT), ru::COINS).c_str());
 }
 
 std::string landlord_offer() {
     return text_format(
         "А, ты тот самый курьер, за которого Михалыч поручился? Помещение свободно: кухня, зал, "
-        "вывеска. Отдам за %d монет. По рукам?",
-        static_cast<int>(DREAM_PRICE));
+        "вывеска. Отдам за %s. По рукам?",
+        ru::count(static_cast<int>(DREAM_PRICE), ru::COINS).c_str());
 }
 
 std::vector<std::string> advice_pool(const AdviceMoment& at) {
     std::vector<std::string> out;
+    out.emplace_back(at.touch ? CALL_TIP_TOUCH : CALL_TIP);
     add_all(out, GENERAL_ADVICE);
     if (at.chapter >= 3) add_all(out, CITY_ADVICE);
     add_all(out, VEHICLE_ADVICE);
@@ -87,7 +94,8 @@ std::string advice_override(const AdviceMoment& at) {
     std::string line;
     if (at.cake_offered) line = CAKE_REMINDER;
     if (at.chapter == 5 && !at.dream_open)
-        line = text_format(DREAM_HINT, static_cast<int>(DREAM_PRICE), DREAM_RATING);
+        line = text_format(DREAM_HINT, ru::count(static_cast<int>(DREAM_PRICE), ru::COINS).c_str(),
+                           ru::decimal(DREAM_RATING, 1).c_str());
     return line;
 }
 

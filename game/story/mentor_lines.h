@@ -11,6 +11,10 @@
 namespace game::mentor {
 
 inline constexpr std::string_view NAME = "Михалыч";
+// The name where a sentence needs its case: "с наставником Михалычем",
+// "вернись к Михалычу".
+inline constexpr std::string_view NAME_INSTRUMENTAL = "Михалычем";
+inline constexpr std::string_view NAME_DATIVE = "Михалычу";
 
 inline constexpr std::string_view GREETING =
     "Ну здравствуй, новенький! Я Михалыч, тридцать лет в доставке. Видишь вон тот старый "
@@ -21,6 +25,11 @@ inline constexpr std::string_view SCOOTER_FIRST =
 inline constexpr std::string_view FIRST_ORDER =
     "Заказы приходят в приложение «Хоп!» — открой его клавишей Tab. Выбирай с умом: рядом и "
     "дёшево или далеко, но выгодно. О, смотри-ка, пицца неподалёку — как раз для тебя.";
+// The same with touch controls, where the phone opens by its button.
+inline constexpr std::string_view FIRST_ORDER_TOUCH =
+    "Заказы приходят в приложение «Хоп!» — открой его кнопкой «Хоп!» вверху экрана. Выбирай с "
+    "умом: рядом и дёшево или далеко, но выгодно. О, смотри-ка, пицца неподалёку — как раз для "
+    "тебя.";
 inline constexpr std::string_view RATING_TALK =
     "Ну как, справился? Слушай про рейтинг: оценка клиента — это и есть твой рейтинг. Чем он "
     "выше, тем дороже заказы. Упадёт ниже трёх — получишь предупреждение, ниже 2,5 — отстранят "
@@ -43,6 +52,7 @@ struct AdviceMoment {
     bool female = false;  // the courier's look
     bool cake_offered = false;
     bool dream_open = false;
+    bool touch = false;  // touch controls: tips name the buttons, not the keys
 };
 
 // Every tip that fits the moment; he says one of them at random.

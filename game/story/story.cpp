@@ -100,7 +100,7 @@ bool Story::events_allowed() const {
 }
 
 std::string Story::objective() const {
-    if (step() < TUTORIAL_DONE) return tutorial_objective(step());
+    if (step() < TUTORIAL_DONE) return tutorial_objective(step(), Game::get().is_touch());
     return chapter_objective(Game::get());
 }
 

@@ -1,6 +1,7 @@
 // The courier's own restaurant: its premises' prompt, the purchase and the
 // shift's income.
 #include "game/core/game.h"
+#include "game/core/phrases.h"
 #include "game/core/tables.h"
 #include "game/story/dream_restaurant.h"
 #include "game/story/mentor_lines.h"
@@ -23,9 +24,8 @@ void Story::dream_action() {
     }
     const double money = g.get_num({"money"}), rating = g.get_num({"rating"});
     if (!dream_affordable(money, rating)) {
-        world_->toast(text_format("Нужно %d монет (у тебя %s) и рейтинг от %.1f (у тебя %.2f).",
-                                  static_cast<int>(DREAM_PRICE), g.money_text().c_str(),
-                                  DREAM_RATING, rating),
+        world_->toast(phrase::dream_shortfall(static_cast<long long>(DREAM_PRICE), g.money_text(),
+                                              DREAM_RATING, rating),
                       3.0f);
         sound.emit("fail", 1.0f);
         return;

@@ -29,7 +29,7 @@ void Story::talk_mentor() {
 
 void Story::_tutorial_order() {
     _set_step(1);
-    _say(std::string(mentor::FIRST_ORDER),
+    _say(std::string(Game::get().is_touch() ? mentor::FIRST_ORDER_TOUCH : mentor::FIRST_ORDER),
          {{"Открыть приложение", [this] { world_->open_phone(); }}});
     _give_tutorial_order();
 }
@@ -69,6 +69,7 @@ void Story::_advice() {
     at.female = g.get_str({"look", "gender"}, "m") != "m";
     at.cake_offered = g.quest_state("cake") == "offered";
     at.dream_open = g.get_str({"dream"}, "locked") == "open";
+    at.touch = g.is_touch();
     const std::vector<std::string> pool = mentor::advice_pool(at);
     std::string line = pool[rng().index(pool.size())];
     if (std::string reminder = mentor::advice_override(at); !reminder.empty()) line = reminder;

@@ -2,6 +2,7 @@
 // order, and what finishing it brings.
 #include "game/city/day_night.h"
 #include "game/core/game.h"
+#include "game/core/phrases.h"
 #include "game/core/tables.h"
 #include "game/orders/orders.h"
 #include "game/story/story.h"
@@ -106,12 +107,10 @@ void Story::_complete_quest(const std::string& id) {
     if (gift && std::find(got.begin(), got.end(), eng::Json(id)) == got.end()) {
         got.push_back(id);
         world_->banner("Квест выполнен: " + title,
-                       text_format("+%d монет и подарок для будущего ресторана: «%s».",
-                                   static_cast<int>(reward), std::string(gift->title).c_str()));
+                       phrase::quest_reward(static_cast<long long>(reward), gift->title));
     } else {
-        world_->banner(
-            "Квест выполнен: " + title,
-            text_format("Награда +%d монет. Клиент тебя запомнил!", static_cast<int>(reward)));
+        world_->banner("Квест выполнен: " + title,
+                       phrase::quest_reward(static_cast<long long>(reward)));
     }
     _weekly_add("quest", 1);
     sound.emit("level_up", 1.0f);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/phrases.h"
 #include "game/core/state.h"
-#include "game/ui/text_format.h"
 
 namespace game {
 
@@ -31,12 +31,9 @@ eng::Json weekly_tasks(long long week) {
     const double k = 1.0 + 0.25 * static_cast<double>(week);
     auto scaled = [k](double base) { return static_cast<long long>(base * k); };
     const long long deliver = scaled(25), ontime = scaled(18);
-    return eng::Json::array(
-        {task("deliver", text_format("Доставь %lld заказов за неделю", deliver), deliver,
-              scaled(80)),
-         task("ontime", text_format("Доставь %lld заказов без опозданий", ontime), ontime,
-              scaled(60)),
-         task("quest", "Выполни квест постоянного клиента", 1, scaled(50))});
+    return eng::Json::array({task("deliver", phrase::weekly_deliver(deliver), deliver, scaled(80)),
+                             task("ontime", phrase::weekly_on_time(ontime), ontime, scaled(60)),
+                             task("quest", "Выполни квест постоянного клиента", 1, scaled(50))});
 }
 
 std::vector<TaskDone> add_task_progress(eng::Json& tasks, const std::string& id, long long amount) {

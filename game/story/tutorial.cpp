@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/story/mentor_lines.h"
+#include "game/ui/key_names.h"
 #include "game/ui/text_format.h"
 
 namespace game {
@@ -12,19 +13,24 @@ constexpr double TUTORIAL_EXPIRES = 99999.0;
 constexpr double TUTORIAL_EXTRA_S = 60.0;
 }  // namespace
 
-std::string tutorial_objective(int step) {
+std::string tutorial_objective(int step, bool touch) {
     switch (step) {
         case 1:
-            return "Открой приложение «Хоп!» (Tab) и прими первый заказ";
+            return touch ? "Открой приложение «Хоп!» (кнопка «Хоп!» вверху) и прими первый заказ"
+                         : "Открой приложение «Хоп!» (Tab) и прими первый заказ";
         case 2:
-            return "Езжай в ресторан по зелёной линии GPS и забери заказ (E у окна выдачи)";
+            return text_format(
+                "Езжай в ресторан по зелёной линии GPS и забери заказ (%s у окна выдачи)",
+                key_name("interact", touch).c_str());
         case 3:
             return "Довези заказ: номер дома и подъезд — на табличке у двери";
         case 4:
-            return text_format("Вернись к %s у кафе курьеров", std::string(mentor::NAME).c_str());
+            return text_format("Вернись к %s у кафе курьеров",
+                               std::string(mentor::NAME_DATIVE).c_str());
         default:
-            return text_format("Поговори с наставником %s (подойди и нажми E)",
-                               std::string(mentor::NAME).c_str());
+            return text_format("Поговори с наставником %s (подойди и нажми %s)",
+                               std::string(mentor::NAME_INSTRUMENTAL).c_str(),
+                               key_name("interact", touch).c_str());
     }
 }
 

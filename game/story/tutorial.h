@@ -14,7 +14,8 @@ inline constexpr int TUTORIAL_DONE = 5;
 // The first order's door lies farther than this from the pizzeria's counter.
 inline constexpr float TUTORIAL_MIN_M = 40.0f;
 
-std::string tutorial_objective(int step);
+// `touch` names the on-screen buttons instead of the keys.
+std::string tutorial_objective(int step, bool touch);
 // The door nearest to the pizzeria's counter on the ground plane that is
 // more than TUTORIAL_MIN_M away (the earlier in the file on a tie); null
 // without a pizzeria or such a door.

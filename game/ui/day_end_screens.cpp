@@ -3,6 +3,7 @@
 // courier's own restaurant has served the critic.
 #include "game/audio/sfx.h"
 #include "game/core/game.h"
+#include "game/core/russian.h"
 #include "game/core/tables.h"
 #include "game/orders/orders.h"
 #include "game/ui/icon.h"
@@ -42,7 +43,9 @@ void Screens::open_summary() {
                  text_format("Заработано: %d мон. (чаевые %d)", static_cast<int>(t.earned),
                              static_cast<int>(t.tips)),
                  24, UiKit::INK);
-    UiKit::label(m.box, text_format("Рейтинг: %.2f из 5", g.get_num({"rating"})), 24, UiKit::INK);
+    UiKit::label(m.box,
+                 text_format("Рейтинг: %s из 5", ru::decimal(g.get_num({"rating"}), 2).c_str()), 24,
+                 UiKit::INK);
     if (g.get_str({"dream"}) == "open" && restaurant_income) {
         double income = restaurant_income();
         UiKit::label(m.box,
@@ -120,8 +123,9 @@ void Screens::open_ending() {
                     "падений: %lld",
                     g.get_int({"day"}, 1), int_at(stats, {"delivered"}), int_at(stats, {"tips"}),
                     int_at(stats, {"falls"})));
-    line(text_format("Рейтинг: %.2f   ·   лучшая серия без опозданий: %lld   ·   звание: %s",
-                     g.get_num({"rating"}), g.get_int({"best_streak"}), g.rank_title().c_str()));
+    line(text_format("Рейтинг: %s   ·   лучшая серия без опозданий: %lld   ·   звание: %s",
+                     ru::decimal(g.get_num({"rating"}), 2).c_str(), g.get_int({"best_streak"}),
+                     g.rank_title().c_str()));
     std::string gifts;
     for (const eng::Json& id : g.list("keepsakes"))
         for (const Keepsake& k : KEEPSAKES)

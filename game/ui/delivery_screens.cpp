@@ -6,6 +6,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
 #include "game/core/game.h"
+#include "game/core/russian.h"
 #include "game/courier/courier_rig.h"
 #include "game/courier/player.h"
 #include "game/orders/orders.h"
@@ -76,8 +77,10 @@ void Screens::_deliver(OrderPtr order, const std::string& reply) {
                  text_format("Оплата %d мон.   Чаевые %d мон.%s", static_cast<int>(res->pay),
                              static_cast<int>(res->tip), bonus.c_str()),
                  26, UiKit::INK, false, eng::HAlign::Center);
-    UiKit::label(m.box, text_format("Рейтинг: %.2f", Game::get().get_num({"rating"}, 5.0)), 24,
-                 UiKit::TURQ_D, false, eng::HAlign::Center);
+    UiKit::label(
+        m.box,
+        text_format("Рейтинг: %s", ru::decimal(Game::get().get_num({"rating"}, 5.0), 2).c_str()),
+        24, UiKit::TURQ_D, false, eng::HAlign::Center);
     eng::Button* next = UiKit::button(m.box, "Дальше", [this] { close_named("result"); });
     next->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
     push("result", take(m));

@@ -8,6 +8,8 @@
 #include "engine/input/input.h"
 #include "game/audio/sfx.h"
 #include "game/city/day_night.h"
+#include "game/core/game.h"
+#include "game/core/phrases.h"
 #include "game/courier/player.h"
 #include "game/ui/screens.h"
 #include "game/ui/stairwell_view.h"
@@ -56,8 +58,7 @@ void Screens::open_lift(OrderPtr order) {
     Stairwell3D* view = nullptr;
     std::unique_ptr<eng::Control> root = climb_root(view, "lift", order->floor, world);
     eng::Control* node = root.get();
-    UiKit::title(ride_strip(node), text_format("Лифт: на %d этаж", order->floor), 36,
-                 UiKit::TURQ_D);
+    UiKit::title(ride_strip(node), phrase::lift_to_floor(order->floor), 36, UiKit::TURQ_D);
     const double dur = LIFT_BASE_S + LIFT_PER_FLOOR_S * order->floor;
     UiKit::click();
     view->ride(dur, [this, order, node, dur] {
@@ -78,9 +79,13 @@ void Screens::open_stairs(OrderPtr order) {
     eng::VBoxContainer* strip = ride_strip(node);
     eng::Label* title =
         UiKit::title(strip, text_format("%s: этаж 1 из %d", word.c_str(), floor), 34, UiKit::INK);
+    // The touch screen has no keys: there the button on the screen is the way up.
     eng::Label* hint = UiKit::label(
-        strip, "Держи E / пробел (или кнопку «Вверх!»), чтобы подниматься. Силы тратятся!", 22,
-        UiKit::INK, true, eng::HAlign::Center);
+        strip,
+        Game::get().is_touch()
+            ? "Держи кнопку «Вверх!», чтобы подниматься. Силы тратятся!"
+            : "Держи E / пробел (или кнопку «Вверх!»), чтобы подниматься. Силы тратятся!",
+        22, UiKit::INK, true, eng::HAlign::Center);
     hint->set_custom_minimum_size({780.0f, 0.0f});
     eng::HBoxContainer* row = UiKit::hbox(strip, 12);
     row->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
@@ -127,7 +132,7 @@ void Screens::open_stairs(OrderPtr order) {
         climb->done = true;
         view->moving = false;
         up->set_visible(false);
-        hint->set_text(text_format("Тук-тук! Квартира на %d этаже.", floor));
+        hint->set_text(phrase::flat_on_floor(floor));
         view->arrive([this, order, node] {
             if (!_is_open(node)) return;
             close_named("stairs");

@@ -2,7 +2,9 @@
 // the guard of a business tower, and the choice of lift or stairs.
 #include "game/audio/sfx.h"
 #include "game/core/game.h"
+#include "game/core/phrases.h"
 #include "game/courier/courier_rig.h"
+#include "game/ui/key_names.h"
 #include "game/ui/screens.h"
 #include "game/ui/text_format.h"
 #include "game/ui/trait_note.h"
@@ -21,7 +23,7 @@ constexpr double GUARD_CALL_SECONDS = 20.0;
 constexpr float GUARD_TOAST = 2.5f;
 
 std::string building_line(const Door& door, int floor) {
-    if (!door.lift) return text_format("Лифта нет — пешком на %d этаж.", floor);
+    if (!door.lift) return phrase::stairs_to_floor(floor);
     if (door.kind == "tower")
         return text_format("Бизнес-башня: лифты, на входе охрана%s.",
                            Game::get().get_bool({"pass"}) ? " (у тебя пропуск)" : "");
@@ -38,33 +40,35 @@ void Screens::open_door(OrderPtr order, const Door& door) {
         text_format("%s, %s", door.label.c_str(), text_format("этаж %d", order->floor).c_str()), 34,
         UiKit::TURQ_D);
     const Customer& who = order->customer;
-    UiKit::label(
-        m.box, text_format("Клиент: %s. %s", who.name.c_str(), trait_note(who.trait).c_str()), 24);
+    UiKit::label(m.box, phrase::door_customer(who.name, trait_note(who.trait)), 24);
     UiKit::label(m.box, building_line(door, order->floor), 24, UiKit::INK, true)
         ->set_custom_minimum_size({640.0f, 0.0f});
     eng::Label* info = UiKit::label(m.box, "", 24, UiKit::CORAL, true);
     info->set_custom_minimum_size({640.0f, 0.0f});
 
-    eng::Button* main = UiKit::button(
-        m.box, tower ? "Пройти через турникет" : "Позвонить в домофон",
-        [this, order, door, tower, info] {
-            if (tower) {
-                close_named("door");
-                _tower_entry(order, door);
-                return;
-            }
-            Sfx::get().play("intercom");
-            if (world && world->rig) world->rig->animator().play("ring_intercom", true);
-            const OrderFlags& f = order->flags;
-            if (f.intercom && !f.intercom_fixed) {
-                info->set_text("Домофон молчит — сломан. Позвони клиенту (C), он откроет.");
-            } else if (f.no_answer && !f.answered) {
-                info->set_text("Никто не отвечает... Позвони клиенту или подожди.");
-            } else {
-                close_named("door");
-                _go_up(order, door);
-            }
-        });
+    eng::Button* main =
+        UiKit::button(m.box, tower ? "Пройти через турникет" : "Позвонить в домофон",
+                      [this, order, door, tower, info] {
+                          if (tower) {
+                              close_named("door");
+                              _tower_entry(order, door);
+                              return;
+                          }
+                          Sfx::get().play("intercom");
+                          if (world && world->rig)
+                              world->rig->animator().play("ring_intercom", true);
+                          const OrderFlags& f = order->flags;
+                          if (f.intercom && !f.intercom_fixed) {
+                              info->set_text(text_format(
+                                  "Домофон молчит — сломан. Позвони клиенту (%s), он откроет.",
+                                  key_name("call").c_str()));
+                          } else if (f.no_answer && !f.answered) {
+                              info->set_text("Никто не отвечает... Позвони клиенту или подожди.");
+                          } else {
+                              close_named("door");
+                              _go_up(order, door);
+                          }
+                      });
     UiKit::button(
         m.box, "Позвонить клиенту",
         [this] {

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "game/audio/sfx.h"
+#include "game/core/phrases.h"
 #include "game/orders/orders.h"
 #include "game/ui/screens.h"
-#include "game/ui/text_format.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -26,7 +26,7 @@ void Screens::open_wait(OrderPtr order) {
         order->flags.delay
             ? "Повар машет руками: «Завал на кухне! Ещё пару минут!» Можно подождать, отменить "
               "или взять второй заказ рядом."
-            : text_format("Повар: «Ещё чуть-чуть! Ваш %s почти готов».", order->item.name.c_str());
+            : phrase::cook_almost_ready(order->item.name);
     UiKit::label(m.box, text, 24, UiKit::INK, true)->set_custom_minimum_size({580.0f, 0.0f});
     eng::ProgressBar* bar = UiKit::bar(m.box, 0.0, UiKit::TURQ, 580.0f, 22.0f);
 

@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "game/audio/sfx.h"
 #include "game/core/game.h"
+#include "game/core/russian.h"
 #include "game/courier/player.h"
 #include "game/ui/garage_screen.h"
 #include "game/ui/screens.h"
@@ -54,8 +55,8 @@ void GarageScreen::_look_panel() {
 void GarageScreen::_refuse_gold_bag() {
     Sfx::get().play("fail");
     name_->set_text("Золотая термосумка");
-    desc_->set_text(text_format("Только для звания «Курьер-легенда». Сейчас ты — «%s».",
-                                Game::get().rank_title().c_str()));
+    desc_->set_text(text_format("Только для звания «Курьер-легенда». Сейчас ты — %s.",
+                                ru::quoted(Game::get().rank_title()).c_str()));
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/models/vehicles.h"
 #include "game/ui/garage_preview.h"
 #include "game/ui/icon.h"
+#include "game/ui/key_names.h"
 #include "game/ui/screens.h"
 #include "game/ui/text_format.h"
 #include "game/ui/ui_kit.h"
@@ -213,7 +214,7 @@ void GarageScreen::_select(const std::string& id) {
             "это твои силы.";
     } else if (const ShopItem* item = find_shop(id)) {
         name = std::string(item->name);
-        desc = std::string(item->desc);
+        desc = with_keys_named(item->desc);
     }
     _drop_children(extras_);
     action_->set_disabled(false);

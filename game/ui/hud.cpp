@@ -4,6 +4,7 @@
 
 #include "game/city/day_night.h"
 #include "game/core/game.h"
+#include "game/core/russian.h"
 #include "game/courier/player.h"
 #include "game/level/level.h"
 #include "game/ui/hud_banner.h"
@@ -151,7 +152,7 @@ void Hud::show_wallet() {
     Game& g = Game::get();
     money_->set_text(g.money_text());
     double rating = g.get_num({"rating"}, 5.0);
-    rating_->set_text(text_format("%.1f", rating));
+    rating_->set_text(ru::decimal(rating, 1));
     rating_->set_color(rating >= LOW_RATING ? UiKit::INK : UiKit::CORAL);
     Icon::set_stars(stars_, rating);
 }

@@ -1,7 +1,10 @@
 #include "game/ui/menu_button.h"
 
+#include <cmath>
+
 #include "engine/core/scene_tree.h"
 #include "engine/ui/box_container.h"
+#include "engine/ui/font.h"
 #include "game/ui/ui_kit.h"
 
 namespace game {
@@ -13,6 +16,11 @@ namespace {
 
 constexpr Color SUBTITLE_INK{0.18f, 0.16f, 0.2f, 0.78f};
 constexpr Color HARD_SHADOW{0.12f, 0.1f, 0.14f, 0.92f};
+constexpr float SUBTITLE_SIZE = 21.0f;
+constexpr int SUBTITLE_WEIGHT = 500;
+// The text column's width: the face less its margins (18 + 20), the icon
+// (60), the chevron (26) and the row's two gaps (18 each).
+constexpr float SUBTITLE_ROOM = MenuButton::WIDTH - 38.0f - 60.0f - 26.0f - 36.0f;
 
 BoxStyle face_style(Color face, float shadow_drop) {
     BoxStyle s = BoxStyle::flat(face, UiKit::INK, 5, 26, 0);
@@ -26,6 +34,11 @@ Color glyph_for(Color face) {
 }
 
 }  // namespace
+
+bool MenuButton::subtitle_fits(const std::string& text) {
+    std::shared_ptr<eng::Font> font = UiKit::font(SUBTITLE_WEIGHT);
+    return !font || font->measure(text, SUBTITLE_SIZE) <= SUBTITLE_ROOM;
+}
 
 MenuButton::MenuButton(const std::string& title, const std::string& subtitle,
                        const std::string& icon, Color face, std::function<void()> action)
@@ -52,9 +65,19 @@ MenuButton::MenuButton(const std::string& title, const std::string& subtitle,
     title_ = UiKit::label(text, title, 40);
     UiKit::set_weight(title_, 800);
     if (!subtitle.empty()) {
-        subtitle_ = UiKit::label(text, subtitle, 21, SUBTITLE_INK);
-        UiKit::set_weight(subtitle_, 500);
-        subtitle_->set_ellipsis(true);
+        subtitle_ = UiKit::label(text, subtitle, SUBTITLE_SIZE, SUBTITLE_INK);
+        UiKit::set_weight(subtitle_, SUBTITLE_WEIGHT);
+        // A line too long for the face (a long district's name) wraps rather
+        // than losing its end to an ellipsis.
+        std::shared_ptr<eng::Font> font = UiKit::font(SUBTITLE_WEIGHT);
+        if (font && !subtitle_fits(subtitle)) {
+            subtitle_->set_wrap(true);
+            subtitle_->set_custom_minimum_size({SUBTITLE_ROOM, 0.0f});
+            set_custom_minimum_size(
+                {WIDTH, HEIGHT_WITH_SUBTITLE + std::ceil(font->line_height(SUBTITLE_SIZE))});
+        } else {
+            subtitle_->set_ellipsis(true);
+        }
     }
 
     chevron_ = row->add<MenuIcon>("chev", UiKit::INK);

@@ -23,6 +23,10 @@ class MenuButton : public eng::Button {
     static constexpr float HELD_SCALE = 0.97f;
     static constexpr float CHEVRON_NUDGE = 8.0f;
 
+    // Whether a subtitle fits on one line; one that does not wraps onto a
+    // second and the button grows to hold it.
+    static bool subtitle_fits(const std::string& text);
+
     // `action` runs after the click sound.
     MenuButton(const std::string& title, const std::string& subtitle, const std::string& icon,
                eng::Color face, std::function<void()> action);

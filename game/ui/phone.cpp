@@ -6,6 +6,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/ui/label.h"
 #include "game/core/game.h"
+#include "game/core/russian.h"
 #include "game/core/tables.h"
 #include "game/courier/player.h"
 #include "game/events/events.h"
@@ -76,7 +77,8 @@ void Screens::open_phone(const std::string& tab) {
     UiKit::title(header, "Хоп!", 36, UiKit::TURQ_D);
     eng::Label* status =
         UiKit::label(header,
-                     text_format("рейтинг %.1f · тел. %d%%", Game::get().get_num({"rating"}),
+                     text_format("рейтинг %s · тел. %d%%",
+                                 ru::decimal(Game::get().get_num({"rating"}), 1).c_str(),
                                  static_cast<int>(phone_battery(world))),
                      20, UiKit::INK);
     status->set_h_size_flags(eng::size_flags::EXPAND_FILL);
@@ -105,7 +107,8 @@ void Screens::open_phone(const std::string& tab) {
     phone_body = NodeRef<eng::ScrollContainer>(scroll);
 
     UiKit::button(
-        col, "Закрыть (Tab)", [this] { close_named("phone"); }, 260, UiKit::PAPER);
+        col, Game::get().is_touch() ? "Закрыть" : "Закрыть (Tab)", [this] { close_named("phone"); },
+        260, UiKit::PAPER);
     push("phone", std::move(root));
 
     if (keep_scroll > 0.0f && tree())
@@ -160,8 +163,8 @@ void Screens::_phone_orders(eng::VBoxContainer* list) {
             note = "КВЕСТ: " + (q ? q->title : std::string());
             if (o->needs == "rack") note += "  (нужен багажник)";
         } else if (!o->customer.id.empty()) {
-            note = text_format("Постоянный клиент: %s  %s", o->customer.name.c_str(),
-                               trait_note(o->customer.trait).c_str());
+            note = ru::sentences(
+                {"Постоянный клиент: " + o->customer.name, trait_note(o->customer.trait)});
         } else {
             note = trait_note(o->customer.trait);
         }
@@ -249,9 +252,9 @@ void Screens::_phone_profile(eng::VBoxContainer* list) {
         UiKit::label(list, world->story->objective(), 20, UiKit::INK, true);
     }
     UiKit::label(list,
-                 text_format("Рейтинг: %.2f из 5   (ниже 3,0 — предупреждение, ниже 2,5 — "
+                 text_format("Рейтинг: %s из 5   (ниже 3,0 — предупреждение, ниже 2,5 — "
                              "блокировка)",
-                             g.get_num({"rating"})),
+                             ru::decimal(g.get_num({"rating"}), 2).c_str()),
                  20, UiKit::INK, true);
     UiKit::label(list, "Звание: " + g.rank_title(), 22, UiKit::INK);
     UiKit::bar(list, g.rank_progress(), UiKit::SUN, 480);
@@ -260,8 +263,8 @@ void Screens::_phone_profile(eng::VBoxContainer* list) {
     if (rank + 1 < static_cast<int>(RANKS.size())) {
         const Rank& next = RANKS[static_cast<size_t>(rank + 1)];
         UiKit::label(list,
-                     text_format("Опыт %lld / %lld до «%s»: %s", xp, next.xp,
-                                 std::string(next.title).c_str(), std::string(next.perk).c_str()),
+                     text_format("Опыт %lld / %lld до %s: %s", xp, next.xp,
+                                 ru::quoted(next.title).c_str(), std::string(next.perk).c_str()),
                      18, UiKit::INK, true);
     } else {
         UiKit::label(list, text_format("Высшее звание! Опыт: %lld", xp), 18, UiKit::INK);

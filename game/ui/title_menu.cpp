@@ -26,6 +26,16 @@ bool desktop() {
     return !p.web && !p.mobile;
 }
 
+// The district's name held together with no-break spaces when it fits on
+// a line of its own, so a subtitle too long for the button wraps before the
+// name rather than inside it; a longer name wraps where it must.
+std::string unbroken(std::string text) {
+    if (!MenuButton::subtitle_fits(text)) return text;
+    for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at))
+        text.replace(at, 1, "\u00a0");
+    return text;
+}
+
 }  // namespace
 
 TitleMenu::TitleMenu() : eng::Control("TitleMenu"), has_save_(Game::get().has_save()) {
@@ -59,10 +69,10 @@ glm::vec2 TitleMenu::content_offset(glm::vec2 window) {
 void TitleMenu::build_buttons() {
     Game& g = Game::get();
     if (has_save_)
-        add_button(
-            "Продолжить",
-            text_format("день %lld  ·  %s", g.get_int({"day"}, 1), g.district_title().c_str()),
-            "play", UiKit::SUN, [this] { started.emit(); });
+        add_button("Продолжить",
+                   text_format("день %lld  ·  %s", g.get_int({"day"}, 1),
+                               unbroken(g.district_title()).c_str()),
+                   "play", UiKit::SUN, [this] { started.emit(); });
     add_button("Новая игра", has_save_ ? "" : "первая смена в Старом городе", "new",
                has_save_ ? NEW_GAME_QUIET : UiKit::SUN, [this] { new_game(); });
     add_button("Настройки", "", "gear", SETTINGS_FACE, [this] { open_settings(); });

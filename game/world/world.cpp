@@ -24,8 +24,10 @@
 #include "game/story/story.h"
 #include "game/traffic/traffic.h"
 #include "game/ui/hud.h"
+#include "game/ui/key_names.h"
 #include "game/ui/refusal_card.h"
 #include "game/ui/screens.h"
+#include "game/ui/text_format.h"
 #include "game/ui/touch_controls.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/gps.h"
@@ -345,7 +347,9 @@ void World::_capture_mouse() {
 
 void World::open_phone() {
     if (player->phone <= 0.0) {
-        toast("Телефон сел! Павербанк (X) или зарядка в кафе.", 2.0f);
+        toast(text_format("Телефон сел! Павербанк (%s) или зарядка в кафе.",
+                          key_name("use_item").c_str()),
+              2.0f);
         return;
     }
     Sfx::get().play("phone_open");

@@ -56,7 +56,9 @@ void World::use_door(const std::string& door_id) {
         Sfx::get().play("intercom");
         dialog("Домофон",
                "— Алло? Мы ничего не заказывали! Кажется, у вас в приложении неверная метка.",
-               {{"Позвонить клиенту (C)", [this] { call_customer(); }}, {"Ой, извините", nullptr}});
+               {{Game::get().is_touch() ? "Позвонить клиенту" : "Позвонить клиенту (C)",
+                 [this] { call_customer(); }},
+                {"Ой, извините", nullptr}});
         return;
     }
     if (order->door.kind == "park") {

@@ -6,7 +6,7 @@
 #include "game/core/game.h"
 #include "game/core/tables.h"
 #include "game/courier/player.h"
-#include "game/ui/text_format.h"
+#include "game/ui/key_names.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -35,12 +35,12 @@ std::optional<Focus> World::vehicle_focus() {
     if (parked.empty() || player->riding()) return std::nullopt;
     glm::vec3 at = parked.body->global_position(), me = player->global_position();
     if (glm::length(glm::vec2(at.x - me.x, at.z - me.z)) >= MOUNT_REACH) return std::nullopt;
-    std::string text =
-        text_format("Сесть %s (F)", std::string(Game::get().veh(parked.kind).on).c_str());
+    // The HUD puts the mount key in front; the lock's key is named here.
+    std::string text = "Сесть " + std::string(Game::get().veh(parked.kind).on);
     if (parked.locked)
-        text += "  ·  L — снять замок";
+        text += "  ·  " + key_name("lock") + " — снять замок";
     else if (Game::get().upgrade_level("lock") > 0)
-        text += "  ·  L — пристегнуть";
+        text += "  ·  " + key_name("lock") + " — пристегнуть";
     return Focus{"vehicle", text, [this] { mount_parked(); }};
 }
 

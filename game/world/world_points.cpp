@@ -13,6 +13,7 @@
 #include "engine/scene/node3d.h"
 #include "engine/scene/node_search.h"
 #include "game/core/game.h"
+#include "game/core/phrases.h"
 #include "game/core/tables.h"
 #include "game/courier/courier_rig.h"
 #include "game/courier/player.h"
@@ -72,7 +73,7 @@ void World::build_points() {
                                  [this, id = rest.id, name = rest.name] {
                                      return orders->for_restaurant(id).empty()
                                                 ? std::string()
-                                                : "Забрать заказ — " + name;
+                                                : "Забрать заказ: " + name;
                                  },
                                  [this, id = rest.id] { use_counter(id); }});
     }
@@ -155,7 +156,7 @@ void World::add_exit_points() {
                  if (!g.unlocked(to))
                      return text_format("%s: закрыто, ремонт (откроется в главе %d)", label.c_str(),
                                         opening_chapter(to));
-                 return text_format("%s — ехать в %s", label.c_str(),
+                 return text_format("%s: ехать в %s", label.c_str(),
                                     info ? std::string(info->short_title).c_str() : to.c_str());
              },
              [this, to = exit.to] { use_exit(to); }});
@@ -195,13 +196,8 @@ void World::use_exit(const std::string& to) {
     }
     const DistrictInfo* info = find_district(to);
     std::string title = info ? std::string(info->title) : to;
-    size_t active = orders->active.size();
-    std::string text = active > 0
-                           ? text_format(
-                                 "У тебя %d активн. заказ(ов). В другом районе их не доставить — "
-                                 "они отменятся, рейтинг упадёт. Всё равно ехать в %s?",
-                                 static_cast<int>(active), title.c_str())
-                           : text_format("Поехать в %s? Время смены идёт дальше.", title.c_str());
+    std::string text =
+        phrase::travel_question(static_cast<long long>(orders->active.size()), title);
     dialog("Навигатор", text, {{"Поехать", [this, to] { travel_to(to); }}, {"Остаться", nullptr}});
 }
 

@@ -21,6 +21,7 @@
 #include "game/orders/orders.h"
 #include "game/people/people.h"
 #include "game/story/story.h"
+#include "game/ui/key_names.h"
 #include "game/ui/text_format.h"
 #include "game/world/world.h"
 
@@ -163,7 +164,9 @@ void World::drain_battery(float metres) {
         player->hint("battery0",
                      kind == "ebike"
                          ? "Электровелосипед разряжен — крути педали сам."
-                         : "Транспорт разряжен. Толкай до зарядки или используй павербанк (X).",
+                         : text_format("Транспорт разряжен. Толкай до зарядки или используй "
+                                       "павербанк (%s).",
+                                       key_name("use_item").c_str()),
                      12.0);
 }
 
@@ -263,8 +266,9 @@ void World::vehicle_returned(std::unique_ptr<VehicleModel> model, const std::str
     if (caught) {
         park_vehicle(kind, std::move(model), pos, 0.0f);
         banner("Пойман!",
-               "Вор бросил транспорт и убежал. Купи замок, чтобы такого не было (L — "
-               "пристегнуть).");
+               text_format("Вор бросил транспорт и убежал. Купи замок, чтобы такого не было "
+                           "(%s — пристегнуть).",
+                           key_name("lock").c_str()));
         return;
     }
     park_at_garage(std::move(model), kind, RETURNED_AT);
@@ -293,8 +297,8 @@ void World::swap_vehicle(const std::string& kind) {
     park_at_garage(Vehicles::make(kind), kind, kind == "ecar" ? CAR_SWAP_AT : SWAP_AT);
     g.state["vehicle"] = kind;
     battery = g.charge_of(kind);
-    toast(text_format("Механик выкатил %s к мастерской. Садись: F.",
-                      std::string(g.veh(kind).title).c_str()),
+    toast(text_format("Механик выкатил %s к мастерской. Садись: %s.",
+                      std::string(g.veh(kind).title).c_str(), key_name("mount").c_str()),
           2.5f);
 }
 

@@ -34,7 +34,7 @@ TEST_F(WayUp, ANinthFloorLiftRideLastsAndCostsItsTime) {
     OrderPtr order = carried("naberezhnaya_17", 9);
     world->screens->_go_up(order, order->door);
     ASSERT_EQ(top(), "lift");
-    EXPECT_EQ(strip_title(), "Лифт: на 9 этаж");
+    EXPECT_EQ(strip_title(), "Лифт: на 9-й этаж");
     const double before = order->elapsed;
     const double shown = run_while_top("lift");
     // 1.6 + 0.18 × 9 s of ride, 2 s of ringing and opening.
@@ -52,7 +52,7 @@ TEST_F(WayUp, FiveFloorsOfStairsCountUpAndTireTheCourier) {
     run(1.0);  // the pickup's busy time is over
     press("interact");
     ASSERT_EQ(top(), "door");
-    EXPECT_TRUE(shows("Лифта нет — пешком на 5 этаж."));
+    EXPECT_TRUE(shows("Лифта нет — пешком на 5-й этаж."));
     ASSERT_TRUE(click("Позвонить в домофон"));
     ASSERT_EQ(top(), "stairs");
     EXPECT_EQ(strip_title(), "Подъезд без лифта: этаж 1 из 5");
@@ -78,7 +78,7 @@ TEST_F(WayUp, FiveFloorsOfStairsCountUpAndTireTheCourier) {
     EXPECT_LT(world->player->stamina, 80.0);
     // At the top: the knock, and the customer opens 1.7 s later.
     run(TICK);
-    EXPECT_TRUE(shows("Тук-тук! Квартира на 5 этаже."));
+    EXPECT_TRUE(shows("Тук-тук! Квартира на 5-м этаже."));
     EXPECT_FALSE(button("Вверх!")->is_visible());
     eng::Input::get().release("interact");
     const double knock = run_while_top("stairs");
@@ -114,7 +114,7 @@ TEST_F(WayUp, TheFirstFloorIsAKnockAway) {
     OrderPtr order = carried("naberezhnaya_19", 1);
     world->screens->open_stairs(order);
     run(TICK);
-    EXPECT_TRUE(shows("Тук-тук! Квартира на 1 этаже."));
+    EXPECT_TRUE(shows("Тук-тук! Квартира на 1-м этаже."));
     EXPECT_NEAR(run_while_top("stairs"), Stairwell3D::KNOCK_SECONDS, 2 * TICK);
     EXPECT_EQ(top(), "dialog");
 }

@@ -69,7 +69,7 @@ TEST_F(AtTheDoor, LeavingAtTheDoorIsForThoseWhoAskOrAfterAWait) {
     build();
     OrderPtr asked = carried("naberezhnaya_17", 3, "leave_at_door");
     use("naberezhnaya_17");
-    EXPECT_TRUE(info_reads("Клиент: Анна. просит оставить у двери"));
+    EXPECT_TRUE(info_reads("Клиент: Анна. Просит оставить у двери."));
     ASSERT_TRUE(click("Оставить у двери")) << "enabled from the start";
     ASSERT_EQ(top(), "result");
     EXPECT_EQ(asked->state, OrderState::Done);

@@ -82,7 +82,7 @@ TEST_F(Points, PromptsFollowWhatCanBeDoneThere) {
     const Interaction* counter = first_of(*world, "counter");  // the pizzeria
     EXPECT_EQ(counter->label(), "") << "no order of it";
     OrderPtr order = accept("pizza", "naberezhnaya_17");
-    EXPECT_EQ(counter->label(), "Забрать заказ — Пиццерия «Часовщик»");
+    EXPECT_EQ(counter->label(), "Забрать заказ: Пиццерия «Часовщик»");
     world->orders->pickup(order);
     EXPECT_EQ(counter->label(), "");
     for (const Interaction& p : world->interactables) {
@@ -132,7 +132,7 @@ TEST_F(Points, AnOpenExitWarnsOfTheOrdersItWouldCancel) {
     build();
     Game::get().state["upgrades"]["rack"] = 1;
     const Interaction* bridge = first_of(*world, "exit");
-    EXPECT_EQ(bridge->label().rfind("Каменный мост — ехать в ", 0), 0u) << bridge->label();
+    EXPECT_EQ(bridge->label().rfind("Каменный мост: ехать в ", 0), 0u) << bridge->label();
     accept("pizza", "naberezhnaya_17");
     accept("pizza", "naberezhnaya_19");
     bridge->cb();
@@ -140,7 +140,7 @@ TEST_F(Points, AnOpenExitWarnsOfTheOrdersItWouldCancel) {
     EXPECT_TRUE(shows("Навигатор"));
     bool warned = false;
     for (const std::string& t : texts())
-        warned = warned || t.rfind("У тебя 2 активн. заказ(ов).", 0) == 0;
+        warned = warned || t.rfind("У тебя 2 активных заказа.", 0) == 0;
     EXPECT_TRUE(warned);
     ASSERT_TRUE(click("Остаться"));
     EXPECT_EQ(world->orders->active.size(), 2u);

@@ -93,7 +93,7 @@ TEST_F(DeliveryShots, WaitDoorStairsAndResult) {
     frames(40);
     eng::Image wait = shot("delivery_wait");
     // The cream panel in the middle; the city around it, lightly dimmed.
-    EXPECT_LT(colour_gap(wait.pixel(640, 300), UiKit::CREAM), 0.1f);
+    EXPECT_LT(colour_gap(wait.pixel(800, 300), UiKit::CREAM), 0.1f);
     EXPECT_GT(colour_gap(wait.pixel(40, 40), UiKit::CREAM), 0.2f);
 
     world->screens->close_all();

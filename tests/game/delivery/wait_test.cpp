@@ -26,7 +26,8 @@ TEST_F(KitchenWindow, SteppingAwayLetsTheKitchenCookOn) {
     OrderPtr order = waiting(10.0);
     ASSERT_EQ(top(), "wait");
     EXPECT_EQ(order->state, OrderState::Waiting);
-    EXPECT_TRUE(shows("Повар: «Ещё чуть-чуть! Ваш " + order->item.name + " почти готов»."));
+    EXPECT_TRUE(shows(
+        "Повар: «Ещё чуть-чуть! Ваш заказ почти готов». В заказе: " + order->item.name + "."));
     run(5.0);
     EXPECT_NEAR(bar(), 0.5, 0.03);
     ASSERT_TRUE(click("Отойти (заказ подождёт)"));

@@ -5,9 +5,9 @@
 
 #include "delivery_scene.h"
 #include "game/core/game.h"
+#include "game/core/russian.h"
 #include "game/courier/player.h"
 #include "game/orders/orders.h"
-#include "game/ui/text_format.h"
 
 namespace game::test {
 namespace {
@@ -27,7 +27,7 @@ TEST_F(WholeOrder, FromTheCounterThroughTheLiftToPayment) {
     // At the counter early: the kitchen window, the order waiting.
     stand_at(pizza.pickup, {0.8f, 0.0f, 0.0f});
     ASSERT_TRUE(world->focus);
-    EXPECT_EQ(world->focus->text, "Забрать заказ — Пиццерия «Часовщик»");
+    EXPECT_EQ(world->focus->text, "Забрать заказ: Пиццерия «Часовщик»");
     press("interact");
     ASSERT_EQ(top(), "wait");
     EXPECT_EQ(order->state, OrderState::Waiting);
@@ -75,7 +75,7 @@ TEST_F(WholeOrder, FromTheCounterThroughTheLiftToPayment) {
     EXPECT_NEAR(g.get_num({"money"}), money_before + paid.total, 1e-9);
     EXPECT_TRUE(shows(paid.late ? "Доставлено с опозданием" : "Доставлено!"));
     EXPECT_TRUE(shows("— До свидания!"));
-    EXPECT_TRUE(shows(text_format("Рейтинг: %.2f", g.get_num({"rating"}))));
+    EXPECT_TRUE(shows("Рейтинг: " + ru::decimal(g.get_num({"rating"}), 2)));
     EXPECT_FALSE(world->player->carrying);
 
     // The customer stands at the door for a while, then goes in.

@@ -64,9 +64,9 @@ TEST(HudWeatherWord, RainBeforeHeatBeforeNight) {
 
 TEST(HudPrompt, KeyLetterByFocusAndTextAloneOnTouch) {
     Focus counter{.kind = "counter", .text = "Забрать заказ", .cb = {}};
-    Focus bike{.kind = "vehicle", .text = "Сесть на велосипед (F)", .cb = {}};
+    Focus bike{.kind = "vehicle", .text = "Сесть на велосипед", .cb = {}};
     EXPECT_EQ(hud_prompt(counter, false), "Нажми E — Забрать заказ");
-    EXPECT_EQ(hud_prompt(bike, false), "Нажми F — Сесть на велосипед (F)");
+    EXPECT_EQ(hud_prompt(bike, false), "Нажми F — Сесть на велосипед");
     EXPECT_EQ(hud_prompt(counter, true), "Забрать заказ");
 }
 

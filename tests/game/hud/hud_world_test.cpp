@@ -64,7 +64,7 @@ TEST_F(HudWorld, WalletClockAndMetersFollowTheGame) {
     hud->feeds.flat = &flat;
     run(TICK);
     EXPECT_EQ(hud->money_label()->text(), "124");
-    EXPECT_EQ(hud->rating_label()->text(), "2.9");
+    EXPECT_EQ(hud->rating_label()->text(), "2,9");
     EXPECT_EQ(hud->rating_label()->get_color("font_color"), UiKit::CORAL);
     EXPECT_EQ(hud->clock_label()->text(), "День 3 · " + world->daynight->clock_text());
     // On the bicycle there is no battery to show.

@@ -104,7 +104,7 @@ TEST_F(ChapterFlow, OnlyBerezkiDeliveriesFromEightPmCountAsNightShifts) {
     EXPECT_TRUE(dialog_says("Михалыч (звонок)"));
     answer("Понял, Михалыч!");
     EXPECT_TRUE(bannered("Глава 5. Ресторан мечты",
-                         "Накопи 1000 монет и рейтинг 4.5. Помещение — на Часовой площади."));
+                         "Накопи 1000 монет и рейтинг 4,5. Помещение — на Часовой площади."));
     // Chapter 5 leads back to the Old Town, but this layout (the Old Town's
     // own) has no road to it: no target rather than a wrong one.
     EXPECT_EQ(story().guide_target(), std::nullopt);

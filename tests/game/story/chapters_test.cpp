@@ -43,7 +43,7 @@ TEST_F(Chapters, TheObjectiveFollowsTheChapterTheDistrictAndTheState) {
              g.state["money"] = 999.5;
              g.state["rating"] = 4.44;
          },
-         "Глава 5. Ресторан мечты: накопи 1000 / 1000 монет и рейтинг 4.4 / 4.5 — помещение на "
+         "Глава 5. Ресторан мечты: накопи 1000 / 1000 монет и рейтинг 4,4 / 4,5 — помещение на "
          "Часовой площади"},
         {5, "city", [](Game& g) { g.state["dream"] = "open"; },
          "Глава 5. Критик ждёт ужин из твоего ресторана — возвращайся в Старый город"},
@@ -67,12 +67,26 @@ TEST_F(Chapters, TheObjectiveFollowsTheChapterTheDistrictAndTheState) {
 }
 
 TEST_F(Chapters, TheTutorialTellsEachStepAndNamesTheMentor) {
-    EXPECT_EQ(tutorial_objective(0), "Поговори с наставником Михалыч (подойди и нажми E)");
-    EXPECT_EQ(tutorial_objective(1), "Открой приложение «Хоп!» (Tab) и прими первый заказ");
-    EXPECT_EQ(tutorial_objective(2),
-              "Езжай в ресторан по зелёной линии GPS и забери заказ (E у окна выдачи)");
-    EXPECT_EQ(tutorial_objective(3), "Довези заказ: номер дома и подъезд — на табличке у двери");
-    EXPECT_EQ(tutorial_objective(4), "Вернись к Михалыч у кафе курьеров");
+    struct Case {
+        int step;
+        const char* keys;   // with a keyboard
+        const char* touch;  // with touch controls
+    };
+    const Case cases[] = {
+        {0, "Поговори с наставником Михалычем (подойди и нажми E)",
+         "Поговори с наставником Михалычем (подойди и нажми «Действие»)"},
+        {1, "Открой приложение «Хоп!» (Tab) и прими первый заказ",
+         "Открой приложение «Хоп!» (кнопка «Хоп!» вверху) и прими первый заказ"},
+        {2, "Езжай в ресторан по зелёной линии GPS и забери заказ (E у окна выдачи)",
+         "Езжай в ресторан по зелёной линии GPS и забери заказ («Действие» у окна выдачи)"},
+        {3, "Довези заказ: номер дома и подъезд — на табличке у двери",
+         "Довези заказ: номер дома и подъезд — на табличке у двери"},
+        {4, "Вернись к Михалычу у кафе курьеров", "Вернись к Михалычу у кафе курьеров"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tutorial_objective(c.step, false), c.keys) << c.step;
+        EXPECT_EQ(tutorial_objective(c.step, true), c.touch) << c.step;
+    }
 }
 
 TEST_F(Chapters, TitlesComeFromTheEventsFileAndOutOfRangeChaptersTakeTheNearest) {

@@ -30,14 +30,17 @@ TEST(MentorVoice, EveryTalkTipCallAndJokeHasARecording) {
     const std::set<std::string> keys = recorded_keys();
     ASSERT_FALSE(keys.empty());
     std::vector<std::string> said = {
-        std::string(mentor::GREETING), std::string(mentor::SCOOTER_FIRST),
-        std::string(mentor::FIRST_ORDER), std::string(mentor::RATING_TALK), mentor::savings_talk()};
+        std::string(mentor::GREETING),    std::string(mentor::SCOOTER_FIRST),
+        std::string(mentor::FIRST_ORDER), std::string(mentor::FIRST_ORDER_TOUCH),
+        std::string(mentor::RATING_TALK), mentor::savings_talk()};
     mentor::AdviceMoment all{.chapter = 5, .gastro_open = true, .snow_cover = 1.0};
-    for (bool female : {false, true}) {
-        all.female = female;
-        for (const std::string& tip : mentor::advice_pool(all))
-            said.push_back(tip);
-    }
+    for (bool female : {false, true})
+        for (bool touch : {false, true}) {
+            all.female = female;
+            all.touch = touch;
+            for (const std::string& tip : mentor::advice_pool(all))
+                said.push_back(tip);
+        }
     said.push_back(mentor::advice_override(all));
     all.cake_offered = true;
     all.chapter = 4;

@@ -150,7 +150,7 @@ TEST_F(ShiftExtras, TheRestaurantNeedsBothMoneyAndRatingThenPaysEachShift) {
     Game::get().state["rating"] = 4.49;
     EXPECT_EQ(story().guide_target(), std::nullopt);
     story().dream_action();
-    EXPECT_EQ(said_toasts.back(), "Нужно 1000 монет (у тебя 2000) и рейтинг от 4.5 (у тебя 4.49).");
+    EXPECT_EQ(said_toasts.back(), "Нужно 1000 монет (у тебя 2000) и рейтинг от 4,5 (у тебя 4,49).");
     EXPECT_EQ(sounds.back(), "fail");
     EXPECT_TRUE(dialog().empty());
 

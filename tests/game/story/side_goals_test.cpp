@@ -106,18 +106,27 @@ TEST(Quests, TwistsChangeTheDishThePayTheClockAndTheBuilding) {
 TEST(Tasks, WeeklyGoalsAndRewardsGrowByAQuarterAWeek) {
     struct Case {
         long long day, week, deliver, deliver_reward, ontime, ontime_reward, quest_reward;
+        const char* deliver_text;  // the goal's noun agrees with its count
+        const char* ontime_text;
     };
-    for (const Case& c : std::vector<Case>{{1, 0, 25, 80, 18, 60, 50},
-                                           {7, 0, 25, 80, 18, 60, 50},
-                                           {8, 1, 31, 100, 22, 75, 62},
-                                           {15, 2, 37, 120, 27, 90, 75},
-                                           {29, 4, 50, 160, 36, 120, 100}}) {
+    for (const Case& c :
+         std::vector<Case>{{1, 0, 25, 80, 18, 60, 50, "Доставь 25 заказов за неделю",
+                            "Доставь 18 заказов без опозданий"},
+                           {7, 0, 25, 80, 18, 60, 50, "Доставь 25 заказов за неделю",
+                            "Доставь 18 заказов без опозданий"},
+                           {8, 1, 31, 100, 22, 75, 62, "Доставь 31 заказ за неделю",
+                            "Доставь 22 заказа без опозданий"},
+                           {15, 2, 37, 120, 27, 90, 75, "Доставь 37 заказов за неделю",
+                            "Доставь 27 заказов без опозданий"},
+                           {29, 4, 50, 160, 36, 120, 100, "Доставь 50 заказов за неделю",
+                            "Доставь 36 заказов без опозданий"}}) {
         ASSERT_EQ(week_of(c.day), c.week) << c.day;
         const eng::Json w = weekly_tasks(c.week);
         ASSERT_EQ(w.size(), 3u);
         EXPECT_EQ(w[0]["goal"], c.deliver);
         EXPECT_EQ(w[0]["reward"], c.deliver_reward);
-        EXPECT_EQ(w[0]["text"], "Доставь " + std::to_string(c.deliver) + " заказов за неделю");
+        EXPECT_EQ(w[0]["text"], c.deliver_text);
+        EXPECT_EQ(w[1]["text"], c.ontime_text);
         EXPECT_EQ(w[1]["goal"], c.ontime);
         EXPECT_EQ(w[1]["reward"], c.ontime_reward);
         EXPECT_EQ(w[2]["goal"], 1);
@@ -192,7 +201,7 @@ TEST(DreamRestaurant, IncomeAndWhatThePurchaseNeeds) {
     EXPECT_FALSE(dream_affordable(999.0, 5.0));
     EXPECT_TRUE(dream_affordable(1000.0, 4.5));
     EXPECT_EQ(dream_prompt(4, false), "Помещение «Сдаётся»... Тут бы ресторан открыть");
-    EXPECT_EQ(dream_prompt(5, false), "Купить помещение под ресторан: 1000 мон. (рейтинг от 4.5)");
+    EXPECT_EQ(dream_prompt(5, false), "Купить помещение под ресторан: 1000 мон. (рейтинг от 4,5)");
     EXPECT_EQ(dream_prompt(5, true), "");
 }
 

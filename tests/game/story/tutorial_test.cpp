@@ -21,7 +21,7 @@ TEST_F(Tutorial, ANewGameOpensTheFirstShiftAndLeadsToTheMentorWithNoOffers) {
                  "Ты приехал в большой город с мечтой о своём ресторане. Начнём с доставки!"));
     EXPECT_FALSE(world->offers_allowed);
     EXPECT_FALSE(story().events_allowed());
-    EXPECT_EQ(story().objective(), "Поговори с наставником Михалыч (подойди и нажми E)");
+    EXPECT_EQ(story().objective(), "Поговори с наставником Михалычем (подойди и нажми E)");
     run(20.0);
     EXPECT_TRUE(orders().offers.empty()) << "no random offers during the tutorial";
     ASSERT_TRUE(world->gps->target().has_value());
@@ -96,7 +96,7 @@ TEST_F(Tutorial, AnyOrderAdvancesTheStepsAndTheSecondTalkOpensChapterTwo) {
     EXPECT_EQ(story().step(), 3);
     ASSERT_TRUE(orders().deliver(plain, "polite"));
     EXPECT_EQ(story().step(), 4);
-    EXPECT_EQ(story().objective(), "Вернись к Михалыч у кафе курьеров");
+    EXPECT_EQ(story().objective(), "Вернись к Михалычу у кафе курьеров");
     EXPECT_FALSE(world->offers_allowed);
     world->refresh_gps();
     run(TICK);

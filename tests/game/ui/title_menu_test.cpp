@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/scene/node_search.h"
 #include "engine/ui/h_slider.h"
+#include "engine/ui/label.h"
 #include "menu_fixture.h"
 
 namespace menu_test {
@@ -50,6 +52,43 @@ TEST_F(TitleMenuTest, WithoutASaveNewGameLeadsAndStartsAtOnce) {
     EXPECT_EQ(menu->modal(), nullptr);
 }
 
+// Every district's name reads whole under "Продолжить": on one line when it
+// fits, else wrapped (before the name when the name fits a line of its own)
+// on a button grown to hold both lines.
+TEST_F(TitleMenuTest, TheContinueLineShowsTheWholeDistrictName) {
+    struct Case {
+        const char* district;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"old_town", {"день 7  ·  Старый\u00a0город"}},
+        {"city", {"день 7  ·", "Деловой\u00a0центр\u00a0«Сити»"}},
+        {"berezki", {"день 7  ·", "Спальный\u00a0район\u00a0«Берёзки»"}},
+        {"gastro", {"день 7  ·  Гастроквартал и", "Большой парк"}},
+    };
+    for (const Case& c : cases) {
+        eng::Json s = game::new_state();
+        s["day"] = 7;
+        s["district"] = c.district;
+        ASSERT_TRUE(game::SaveFile().write(s));
+        start_game();
+        open_menu();
+        frames(1);
+        game::MenuButton* cont = button("Продолжить");
+        ASSERT_NE(cont, nullptr) << c.district;
+        const eng::Label* line = nullptr;
+        for (eng::Label* l : eng::find_all_of_type<eng::Label>(*cont))
+            if (l->text() == cont->subtitle()) line = l;
+        ASSERT_NE(line, nullptr) << c.district;
+        EXPECT_EQ(line->lines(), c.lines) << c.district;
+        // The lines lie inside the button's face.
+        glm::vec2 at = line->position();
+        for (const eng::Node* n = line->parent(); n && n != cont; n = n->parent())
+            if (auto* ctl = dynamic_cast<const eng::Control*>(n)) at += ctl->position();
+        EXPECT_LE(at.y + line->size().y, cont->size().y) << c.district;
+    }
+}
+
 TEST_F(TitleMenuTest, WithASaveContinueLeadsAndNewGameAsksFirst) {
     write_save(7);
     start_game();
@@ -57,7 +96,7 @@ TEST_F(TitleMenuTest, WithASaveContinueLeadsAndNewGameAsksFirst) {
     frames(1);
     game::MenuButton* cont = button("Продолжить");
     ASSERT_NE(cont, nullptr);
-    EXPECT_EQ(cont->subtitle(), "день 7  ·  Старый город");
+    EXPECT_EQ(cont->subtitle(), "день 7  ·  Старый\u00a0город");
     EXPECT_TRUE(cont->has_focus());
     game::MenuButton* fresh = button("Новая игра");
     EXPECT_EQ(fresh->subtitle(), "");

@@ -88,13 +88,13 @@ TEST_F(WorldTest, TheParkedVehicleIsTheFocusWhenNoPointIs) {
     run(TICK);
     ASSERT_TRUE(world->focus);
     EXPECT_EQ(world->focus->kind, "vehicle");
-    EXPECT_EQ(world->focus->text, "Сесть на велосипед (F)");
+    EXPECT_EQ(world->focus->text, "Сесть на велосипед");
     Game::get().dict("upgrades")["lock"] = 1;
     run(TICK);
-    EXPECT_EQ(world->focus->text, "Сесть на велосипед (F)  ·  L — пристегнуть");
+    EXPECT_EQ(world->focus->text, "Сесть на велосипед  ·  L — пристегнуть");
     world->parked.locked = true;
     run(TICK);
-    EXPECT_EQ(world->focus->text, "Сесть на велосипед (F)  ·  L — снять замок");
+    EXPECT_EQ(world->focus->text, "Сесть на велосипед  ·  L — снять замок");
 }
 
 TEST_F(WorldTest, LowRatingWarnsOnceThenBlocksOnceAndTheClockAddsNoSecondEnd) {
