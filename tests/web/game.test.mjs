@@ -12,6 +12,7 @@ import {
   frameRate,
   sleep,
   startWithUserData,
+  waitFor,
   texts,
   touchControl,
   waitForStreams,
@@ -124,16 +125,18 @@ test("a phone in landscape plays by touch and takes an order with «Принят
 // even right after the phone was closed with Tab (a browser spends that
 // Escape on ending pointer lock).
 for (const scale of [1, 2, 3]) {
-  test(`at pixel ratio ${scale} clicks and keys play the game`, async (t) => {
+  test(`at pixel ratio ${scale} clicks and keys play the game`, async () => {
     const { page } = await openPage(session, "courier", { width: 480, height: 270, scale, fresh: true });
     await page.click(...(await buttonCentre(page, "Новая игра")));
     await waitForText(page, SPEED);
     await page.key("Tab", { keyCode: 9 });
     await waitForText(page, /^Заказы$/);
     await page.key("Tab", { keyCode: 9 });
-    await waitForText(page, SPEED);
-    await sleep(300);
-    t.diagnostic(`pointer locked before Escape: ${await page.evaluate("document.pointerLockElement !== null")}`);
+    await waitFor(page, `!Module.hopTexts().includes("Заказы")`);
+    // A click on the street takes the pointer, as a player's first look
+    // around does.
+    await page.click(240, 100);
+    await waitFor(page, "document.pointerLockElement !== null");
     await page.key("Escape", { key: "Escape", keyCode: 27 });
     await waitForText(page, /^Пауза$/);
     assert.deepEqual(page.errors(), []);

@@ -24,6 +24,16 @@ export function texts(page) {
   return page.evaluate("Module.hopTexts()");
 }
 
+// Waits until a page expression is true.
+export async function waitFor(page, expression, { timeoutMs = 10000 } = {}) {
+  const until = Date.now() + timeoutMs;
+  while (Date.now() < until) {
+    if (await page.evaluate(expression)) return;
+    await sleep(50);
+  }
+  throw new Error(`${expression} still false after ${timeoutMs} ms`);
+}
+
 // Waits until some text on screen matches; returns it.
 export async function waitForText(page, pattern, { timeoutMs = 30000 } = {}) {
   const until = Date.now() + timeoutMs;
