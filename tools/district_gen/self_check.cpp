@@ -1,9 +1,12 @@
 #include "self_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "ground_probe.h"
 
@@ -35,8 +38,8 @@ std::string where(const glm::vec3& p) {
 }  // namespace
 
 SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const eng::Json& orders,
-                     const std::vector<Rect>& footprints, const eng::meshgen::Model& ground,
-                     Report& report)
+                     const std::vector<Rect>& footprints, const std::vector<glm::vec2>& gates,
+                     const eng::meshgen::Model& ground, Report& report)
     : layout_(layout),
       population_(population),
       orders_(orders),
@@ -51,7 +54,8 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     if (const eng::Json* ds = eng::json_arr(orders, "doors"))
         for (const auto& d : *ds)
             targets_.push_back({"door «" + eng::json_str(d, "id") + "»",
-                                vec_of(d.value("pos", eng::Json())), true});
+                                vec_of(d.value("pos", eng::Json())), true,
+                                eng::json_str(d, "kind") == "park"});
 
     reachability("");
     offers();
@@ -63,14 +67,18 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     roadblocks();
     garage_dropoff();
     lanes();
+    park_gates(gates);
+    police_watch();
 }
 
 void SelfCheck::reachability(const std::string& when) {
     using game::NavMode;
     for (const Target& t : targets_) {
+        // Park customers are met by bicycle too: orders are priced by its route.
         std::vector<NavMode> modes =
-            t.door ? std::vector<NavMode>{NavMode::Foot, NavMode::Scooter}
-                   : std::vector<NavMode>{NavMode::Foot, NavMode::Bicycle, NavMode::Scooter};
+            t.door && !t.park
+                ? std::vector<NavMode>{NavMode::Foot, NavMode::Scooter}
+                : std::vector<NavMode>{NavMode::Foot, NavMode::Bicycle, NavMode::Scooter};
         for (NavMode m : modes)
             if (!nav_.reaches(start_, t.pos, m))
                 report_.fault(t.what + " at " + where(t.pos) + " cannot be reached " +
@@ -162,8 +170,16 @@ void SelfCheck::obstructions(const std::vector<Rect>& footprints) {
         if (inside(t.pos)) report_.fault(t.what + " at " + where(t.pos) + " is inside a building");
     // A door's yaw points out of its building: the building is right behind
     // it and open ground ahead, where the customer steps out.
+    // A park door stands on the park's ground in front of its bench instead.
     if (const eng::Json* ds = eng::json_arr(orders_, "doors"))
         for (const auto& d : *ds) {
+            if (eng::json_str(d, "kind") == "park") {
+                const glm::vec3 p = vec_of(d.value("pos", eng::Json()));
+                if (std::string_view("pg").find(grid_.surface_at(p)) == std::string_view::npos)
+                    report_.fault("park door «" + eng::json_str(d, "id") + "» at " + where(p) +
+                                  " is not on the park's paths or lawns");
+                continue;
+            }
             const float h = glm::radians(static_cast<float>(eng::json_num(d, "yaw")));
             const glm::vec3 p = vec_of(d.value("pos", eng::Json())),
                             out(std::sin(h), 0, std::cos(h));
@@ -329,6 +345,58 @@ void SelfCheck::lanes() {
                 }
             }
         }
+    }
+}
+
+// A moped or car rides its route until the ground ahead is closed to it; for
+// a park door that must be at one of the gates, where it parks.
+void SelfCheck::park_gates(const std::vector<glm::vec2>& gates) {
+    using game::NavMode;
+    for (const Target& t : targets_) {
+        if (!t.park) continue;
+        for (NavMode m : {NavMode::Moped, NavMode::Ecar}) {
+            const std::string by = "a " + std::string(m == NavMode::Moped ? "moped" : "car");
+            std::vector<glm::vec3> route = nav_.path(start_, t.pos, m);
+            std::optional<glm::vec3> stop;
+            for (size_t i = 1; i < route.size() && !stop; ++i) {
+                const float len = flat_distance(route[i - 1], route[i]);
+                for (float s = 0.0f; s < len && !stop; s += 0.25f) {
+                    glm::vec3 p = route[i - 1] + (route[i] - route[i - 1]) * (s / len);
+                    if (game::Nav::weight(m, grid_.surface_at(p)) < 0.0f) stop = p;
+                }
+            }
+            // A park door stands on park ground (checked above), so every
+            // route to it stops at the latest at the door itself.
+            if (!stop && !route.empty()) stop = route.back();
+            if (!stop) continue;
+            float nearest = 1e9f;
+            for (glm::vec2 g : gates)
+                nearest = std::min(nearest, std::hypot(stop->x - g.x, stop->z - g.y));
+            if (nearest > GATE_REACH_M)
+                report_.fault(by + " bound for " + t.what + " stops at " + where(*stop) +
+                              (gates.empty() ? ", and the park has no gates"
+                                             : ", " + std::to_string(static_cast<int>(nearest)) +
+                                                   " m from the nearest park gate"));
+        }
+    }
+}
+
+// A fresh day starts with the courier on the pavement beside the vehicle:
+// an officer in sight of that spot would fine the first push-off.
+void SelfCheck::police_watch() {
+    const eng::Json* officers = eng::json_arr(population_, "police");
+    if (!officers) return;
+    for (const auto& p : *officers) {
+        const float sees = static_cast<float>(eng::json_num(p, "see_radius"));
+        std::vector<glm::vec3> beat = {vec_of(p.value("pos", eng::Json()))};
+        for (const auto& q : p.value("route", eng::Json::array()))
+            beat.push_back(vec_of(q));
+        for (const glm::vec3& at : beat)
+            if (flat_distance(at, start_) < sees) {
+                report_.fault("police at " + where(at) + " watch the courier's start " +
+                              where(start_));
+                break;
+            }
     }
 }
 
