@@ -25,10 +25,7 @@ uint64_t order_key(float f, float h) {
     return (static_cast<uint64_t>(fb) << 32) | hb;
 }
 
-// The 8 neighbour steps: 4 orthogonal, then 4 diagonal, each diagonal k
-// made of orthogonal steps DIAG_A[k] and DIAG_B[k].
-constexpr int DX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-constexpr int DY[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+// Each diagonal k is made of the orthogonal steps DIAG_A[k] and DIAG_B[k].
 constexpr int DIAG_A[4] = {0, 0, 1, 1};
 constexpr int DIAG_B[4] = {2, 3, 2, 3};
 
@@ -79,8 +76,12 @@ int32_t GridSearch::Scratch::pop() {
     return top;
 }
 
-GridSearch::GridSearch(int gw, int gh, const std::vector<float>& weights)
-    : gw_(gw), gh_(gh), kind_(static_cast<size_t>(gw + 2) * (gh + 2), BLOCKED) {
+GridSearch::GridSearch(int gw, int gh, const std::vector<float>& weights,
+                       const std::vector<uint8_t>& links)
+    : gw_(gw),
+      gh_(gh),
+      kind_(static_cast<size_t>(gw + 2) * (gh + 2), BLOCKED),
+      links_(kind_.size(), 0) {
     // A mode has a handful of distinct weights; each gets a small index.
     int kinds = 1;
     for (int j = 0; j < gh_; ++j)
@@ -93,6 +94,10 @@ GridSearch::GridSearch(int gw, int gh, const std::vector<float>& weights)
             if (k == kinds && kinds < 256) weight_[kinds++] = w;
             kind_[pad({i, j})] = static_cast<uint8_t>(std::min(k, 255));
         }
+    for (int j = 0; j < gh_; ++j)
+        for (int i = 0; i < gw_; ++i)
+            links_[pad({i, j})] =
+                links.empty() ? ALL_LINKS : links[static_cast<size_t>(j) * gw_ + i];
     base_ = kind_;
 }
 
@@ -119,6 +124,7 @@ std::vector<glm::ivec2> GridSearch::find(glm::ivec2 start, glm::ivec2 goal, Scra
     const int32_t goal_n = pad(goal);
     Scratch::Cell* cells = s.cells_.data();
     const uint8_t* kind = kind_.data();
+    const uint8_t* links = links_.data();
 
     const int32_t start_n = pad(start);
     const float start_h = octile(start, goal);
@@ -151,15 +157,17 @@ std::vector<glm::ivec2> GridSearch::find(glm::ivec2 start, glm::ivec2 goal, Scra
             const float h = octile({c.x + DX[k], c.y + DY[k]}, goal);
             s.push(order_key(g + h, h), m);
         };
+        const uint8_t out = links[n];
         bool free[4];
         for (int k = 0; k < 4; ++k) {
-            free[k] = kind[n + step[k]] != BLOCKED;
+            free[k] = kind[n + step[k]] != BLOCKED && (out >> k & 1);
             if (free[k]) relax(k, 1.0f);
         }
         // Diagonals only between two free orthogonal cells, so routes never
         // cut a corner.
         for (int d = 0; d < 4; ++d)
-            if (free[DIAG_A[d]] && free[DIAG_B[d]] && kind[n + step[4 + d]] != BLOCKED)
+            if (free[DIAG_A[d]] && free[DIAG_B[d]] && (out >> (4 + d) & 1) &&
+                kind[n + step[4 + d]] != BLOCKED)
                 relax(4 + d, SQRT2);
     }
 

@@ -1,6 +1,8 @@
 #pragma once
-// A* over a square grid for one way of travelling: 8 neighbours, a
-// diagonal step only when both orthogonal cells beside it are free, step
+// A* over a square grid for one way of travelling: 8 neighbours, a step
+// only where the two cells are linked (a wall between two free cells of
+// different ground heights is no step), a diagonal step only when both
+// orthogonal cells beside it are free and linked, step
 // cost = step length (1 or sqrt 2) x the weight of the cell entered, and
 // the octile distance as the estimate. Every array a search touches is
 // allocated once, when the grid is prepared, so a query allocates nothing
@@ -49,8 +51,17 @@ class GridSearch {
     };
 
     GridSearch() = default;
+    // The neighbour steps, in the order of a cell's link bits: +x, -x, +y,
+    // -y, then the diagonals (+x+y), (+x-y), (-x+y), (-x-y).
+    static constexpr int DX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+    static constexpr int DY[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+    static constexpr uint8_t ALL_LINKS = 0xff;
+
     // weights: gw x gh, row by row; a negative weight is a blocked cell.
-    GridSearch(int gw, int gh, const std::vector<float>& weights);
+    // links: gw x gh bit sets, bit k set when the step DX[k], DY[k] out of
+    // the cell may be taken; empty links every cell to all its neighbours.
+    GridSearch(int gw, int gh, const std::vector<float>& weights,
+               const std::vector<uint8_t>& links = {});
 
     int gw() const { return gw_; }
     int gh() const { return gh_; }
@@ -82,6 +93,8 @@ class GridSearch {
     // kind_ is what searches read, base_ what freeing restores.
     std::vector<uint8_t> kind_;
     std::vector<uint8_t> base_;
+    // Per padded cell, the link bits (0 on the padding).
+    std::vector<uint8_t> links_;
     std::array<float, 256> weight_{};
 };
 

@@ -1,6 +1,7 @@
 #include "game/level/nav.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
 namespace game {
@@ -69,8 +70,29 @@ float Nav::weight(NavMode m, char code) {
     return -1.0f;
 }
 
+std::vector<uint8_t> Nav::links(const LevelGrid& level) {
+    const int gw = level.gw(), gh = level.gh();
+    std::vector<uint8_t> out(static_cast<size_t>(gw) * gh, 0);
+    for (int j = 0; j < gh; ++j)
+        for (int i = 0; i < gw; ++i) {
+            const char here = level.code_at_cell({i, j});
+            uint8_t bits = 0;
+            for (int k = 0; k < 8; ++k) {
+                const glm::ivec2 n{i + GridSearch::DX[k], j + GridSearch::DY[k]};
+                if (n.x < 0 || n.y < 0 || n.x >= gw || n.y >= gh) continue;
+                const char there = level.code_at_cell(n);
+                const bool stairs = here == STAIRS || there == STAIRS;
+                if (stairs || std::abs(level.height_of(here) - level.height_of(there)) <= MAX_STEP)
+                    bits |= static_cast<uint8_t>(1u << k);
+            }
+            out[static_cast<size_t>(j) * gw + i] = bits;
+        }
+    return out;
+}
+
 Nav::Nav(const LevelGrid& level) : level_(level) {
     const int gw = level.gw(), gh = level.gh();
+    const std::vector<uint8_t> linked = links(level);
     std::vector<float> weights(static_cast<size_t>(gw) * gh);
     for (int m = 0; m < MODES; ++m) {
         std::array<float, 256> by_code;
@@ -79,7 +101,7 @@ Nav::Nav(const LevelGrid& level) : level_(level) {
             by_code[static_cast<uint8_t>(c.code)] = c.weight;
         for (size_t n = 0; n < weights.size(); ++n)
             weights[n] = by_code[level.codes()[n]];
-        solvers_[m] = GridSearch(gw, gh, weights);
+        solvers_[m] = GridSearch(gw, gh, weights, linked);
     }
     scratch_ = GridSearch::Scratch(solvers_[0].padded_cells());
 }

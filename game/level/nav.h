@@ -23,6 +23,12 @@ class Nav {
     // A start or goal off the walkable ground moves to the nearest free
     // cell at most this many cells away.
     static constexpr int SNAP_CELLS = 7;
+    // Two neighbouring cells whose ground heights differ by more than this
+    // are not linked: the courier's capsule climbs about 0.15 m riding and
+    // 0.107 m on foot, and every kerb is 0.08 m, while a quay wall is over a
+    // metre. Stairs link to every neighbour, being the way between heights.
+    static constexpr float MAX_STEP = 0.107f;
+    static constexpr char STAIRS = 't';
 
     struct Cost {
         char code;
@@ -36,6 +42,9 @@ class Nav {
     static std::string_view mode_name(NavMode m);
     // Weight of a code for a mode; negative when the mode may not enter it.
     static float weight(NavMode m, char code);
+    // For every cell of the level, the bits of the neighbour steps the
+    // ground lets a courier take (GridSearch's link bits).
+    static std::vector<uint8_t> links(const LevelGrid& level);
 
     // The level must outlive the Nav.
     explicit Nav(const LevelGrid& level);

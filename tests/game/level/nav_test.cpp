@@ -134,6 +134,50 @@ TEST(Nav, BannedGroundEndsAtItsEdgeThenJumpsToTheSpot) {
     EXPECT_EQ(nav.path(at(0, 0), spot, "hovercraft"), walk);
 }
 
+TEST(Nav, AWallBetweenHeightsIsCrossedOnlyByTheStairs) {
+    // A sidewalk, a road 8 cm below it, and a quay 1.2 m below the road
+    // with stairs at its west end.
+    LevelGrid g(layout_of({"ssssss", "aaaaaa", "tbbbbb"}, 1.0f, glm::vec3(0.0f),
+                          {{"s", 0.08}, {"t", -0.56}, {"b", -1.2}}));
+    Nav nav(g);
+    struct Case {
+        NavMode mode;
+        glm::ivec2 from, to;
+        bool reaches, by_stairs;
+    };
+    const Case cases[] = {
+        {NavMode::Foot, {5, 2}, {5, 1}, true, true},
+        {NavMode::Bicycle, {5, 2}, {5, 0}, true, true},
+        // The e-car may drive the quay and the road but has no stairs.
+        {NavMode::Ecar, {5, 2}, {5, 1}, false, false},
+        {NavMode::Moped, {4, 1}, {4, 2}, false, false},
+        // A kerb is a step, not a wall: straight up.
+        {NavMode::Foot, {3, 1}, {3, 0}, true, false},
+    };
+    for (const Case& c : cases) {
+        const glm::vec3 from = at(c.from.x, c.from.y), to = at(c.to.x, c.to.y);
+        std::string name = std::string(Nav::mode_name(c.mode)) + " from " +
+                           std::to_string(c.from.x) + "," + std::to_string(c.from.y);
+        EXPECT_EQ(nav.reaches(from, to, c.mode), c.reaches) << name;
+        if (!c.reaches) continue;
+        auto r = nav.path(from, to, c.mode);
+        bool stairs = false;
+        char last = g.surface_at(r.front());
+        for (const glm::vec3& p : samples(r)) {
+            char here = g.surface_at(p);
+            stairs = stairs || here == Nav::STAIRS;
+            if (here != Nav::STAIRS && last != Nav::STAIRS) {
+                EXPECT_LE(std::abs(g.height_of(here) - g.height_of(last)), Nav::MAX_STEP) << name;
+            }
+            last = here;
+        }
+        EXPECT_EQ(stairs, c.by_stairs) << name;
+        if (!c.by_stairs) {
+            EXPECT_NEAR(Nav::length(r), 1.0f, 0.01f) << name;
+        }
+    }
+}
+
 TEST(Nav, ClosureIsAvoidedByEveryModeAndLifted) {
     // Two roads joined at both ends; closing the short one forces the long one.
     LevelGrid g(layout_of({"aaaaaaaaa", "a#######a", "a#######a", "aaaaaaaaa"}));

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/render/mesh.h"
 #include "engine/scene/mesh_instance3d.h"
+#include "game/level/level.h"
+#include "game/level/nav.h"
 #include "world_scene.h"
 
 namespace game::test {
@@ -65,6 +69,44 @@ TEST_F(GpsTest, UnreachableTargetsShowOnlyThePinAndUnknownBuildingsNothing) {
     EXPECT_FALSE(world->gps->pin()->is_visible());
     EXPECT_FALSE(world->gps->target());
     EXPECT_TRUE(toasted("GPS не знает этот корпус! Ищи большой номер на стене дома."));
+}
+
+TEST_F(GpsTest, FromTheLowerQuayTheLineLeadsUpTheStairsNotTheWall) {
+    build();
+    // The embankment sidewalk stands 1.28 m over the quay; a courier on the
+    // quay below a door of the embankment must be led round by the stairs.
+    const LevelGrid& grid = world->level->grid();
+    const glm::vec3 quay{-49.0f, -1.2f, -89.0f}, sidewalk{-49.0f, 0.08f, -83.0f};
+    ASSERT_EQ(grid.surface_at(quay), 'b');
+    ASSERT_EQ(grid.surface_at(sidewalk), 's');
+    place(quay);
+    world->gps->sources = {[&] {
+        return GuideTarget{
+            .pos = sidewalk, .label = "Набережная", .kind = "door", .order = nullptr};
+    }};
+    world->refresh_gps();
+    run(TICK);
+    const std::vector<glm::vec3>& line = world->gps_path();
+    ASSERT_GE(line.size(), 2u);
+    EXPECT_NEAR(line.back().x, sidewalk.x, 0.01f);
+    EXPECT_NEAR(line.back().z, sidewalk.z, 0.01f);
+    bool stairs = false;
+    char last = grid.surface_at(line.front());
+    for (size_t i = 1; i < line.size(); ++i) {
+        const glm::vec3 a = line[i - 1], b = line[i];
+        const int n = std::max(1, static_cast<int>(glm::distance(a, b) / 0.25f));
+        for (int k = 1; k <= n; ++k) {
+            const char here = grid.surface_at(a + (b - a) * (static_cast<float>(k) / n));
+            stairs = stairs || here == Nav::STAIRS;
+            if (here != Nav::STAIRS && last != Nav::STAIRS) {
+                ASSERT_LE(std::abs(grid.height_of(here) - grid.height_of(last)), Nav::MAX_STEP)
+                    << "the line climbs from '" << last << "' to '" << here << "' near " << b.x
+                    << " " << b.z;
+            }
+            last = here;
+        }
+    }
+    EXPECT_TRUE(stairs);
 }
 
 TEST_F(GpsTest, TheFirstSourceWithATargetWins) {
