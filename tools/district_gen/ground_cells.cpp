@@ -109,12 +109,22 @@ void GroundCells::find_stairs() {
             any[d] = n > 0;
             mean[d] = n > 0 ? sum / n : 0.0f;
         }
-        // The flight runs down to its lowest side from the side across.
-        int low = -1;
-        for (int d = 0; d < 4; ++d)
-            if (any[d] && (low < 0 || mean[d] < mean[low])) low = d;
-        if (low < 0) continue;
+        // The flight runs down the steepest way across: from the side
+        // opposite its lowest. A flight standing out on a quay has quay on
+        // three sides, and the lowest side alone may be a flank, which would
+        // lay it flat at the foot of the wall it is there to climb.
         const int opposite[4] = {WEST, EAST, SOUTH, NORTH};
+        int low = -1;
+        float drop = 0.0f;
+        for (int d = 0; d < 4; ++d)
+            if (any[d] && any[opposite[d]] && mean[opposite[d]] - mean[d] > drop) {
+                drop = mean[opposite[d]] - mean[d];
+                low = d;
+            }
+        if (low < 0)
+            for (int d = 0; d < 4; ++d)
+                if (any[d] && (low < 0 || mean[d] < mean[low])) low = d;
+        if (low < 0) continue;
         st.down = static_cast<Side>(low);
         st.lo = mean[low];
         st.hi = any[opposite[low]] ? mean[opposite[low]] : st.lo;

@@ -21,18 +21,22 @@ namespace {
 using namespace district_gen_test;
 
 // The tiny district with raised sidewalks, a river, and a quay 2 m down
-// with a flight of stairs cut into the ground above it.
-const char* QUAY = R"([
+// with a flight of stairs cut into the ground above it (z -26 ... -22), or
+// standing out on the quay with quay on three sides (z -30 ... -26).
+std::string quay(int stairs_south) {
+    return std::string(R"([
  {"op":"replace","path":"/plan/heights","value":{"s":0.08,"b":-2.0,"t":-1.0,"w":-6.0}},
  {"op":"add","path":"/plan/water","value":{"rect":[-60,-40,60,-36],"y":-3.0}},
  {"op":"add","path":"/plan/areas/-","value":{"name":"quay","code":"b","rect":[-30,-36,-20,-26]}},
- {"op":"add","path":"/plan/areas/-","value":{"name":"stairs","code":"t","rect":[-28,-26,-22,-22]}}])";
+ {"op":"add","path":"/plan/areas/-","value":{"name":"stairs","code":"t","rect":[-28,)") +
+           std::to_string(stairs_south) + ",-22," + std::to_string(stairs_south + 4) + "]}}]";
+}
 
 class Ground : public DistrictGen {
   protected:
     void SetUp() override {
         DistrictGen::SetUp();
-        write(fixture().patch(eng::Json::parse(QUAY)));
+        write(fixture().patch(eng::Json::parse(quay(stairs_south()))));
         ToolRun r = run();
         ASSERT_EQ(r.status, 0) << r.output;
         auto l = eng::load_json_file(levels() / "tiny_layout.json");
@@ -47,6 +51,7 @@ class Ground : public DistrictGen {
         level = tree.current_scene()->add<game::Level>();
         level->build(layout);
     }
+    virtual int stairs_south() const { return -26; }
     void TearDown() override {
         tree.set_scene(nullptr);
         eng::ModelCache::clear();
@@ -92,6 +97,17 @@ struct Walker {
     eng::CharacterBody body;
 };
 
+// Down the flight from the ground north of its top to the quay and back up.
+void walk_the_stairs(eng::PhysicsWorld& physics, float top) {
+    Walker s(physics, {-25.0f, 0.5f, top + 1.0f});
+    s.walk({0, 0, -1}, 6.0f);
+    EXPECT_LT(s.at().z, top - 6.0f);
+    EXPECT_NEAR(s.at().y, -2.0f, 0.05f);
+    s.walk({0, 0, 1}, 8.0f);
+    EXPECT_GT(s.at().z, top + 1.0f) << "could not climb the stairs";
+    EXPECT_NEAR(s.at().y, 0.0f, 0.05f);
+}
+
 TEST_F(Ground, TheCourierStepsOntoKerbsAndWalksTheStairsBothWays) {
     // Off the road onto the sidewalk, 8 cm up.
     Walker w(physics, {-20.0f, 0.5f, -2.0f});
@@ -101,14 +117,16 @@ TEST_F(Ground, TheCourierStepsOntoKerbsAndWalksTheStairsBothWays) {
     EXPECT_NEAR(w.at().z, -5.0f, 0.1f) << "stopped at the kerb";
     EXPECT_NEAR(w.at().y, 0.08f, 0.04f);
 
-    // Down the flight to the quay and back up.
-    Walker s(physics, {-25.0f, 0.5f, -21.0f});
-    s.walk({0, 0, -1}, 5.0f);
-    EXPECT_LT(s.at().z, -28.0f);
-    EXPECT_NEAR(s.at().y, -2.0f, 0.05f);
-    s.walk({0, 0, 1}, 8.0f);
-    EXPECT_GT(s.at().z, -21.0f) << "could not climb the stairs";
-    EXPECT_NEAR(s.at().y, 0.0f, 0.05f);
+    walk_the_stairs(physics, -22.0f);
+}
+
+class GroundFlightOnTheQuay : public Ground {
+  protected:
+    int stairs_south() const override { return -30; }
+};
+
+TEST_F(GroundFlightOnTheQuay, TheFlightClimbsFromTheQuayToTheGroundAbove) {
+    walk_the_stairs(physics, -26.0f);
 }
 
 TEST_F(Ground, SolidsAgreeWithTheGridAndStayConvex) {
