@@ -70,20 +70,66 @@ float Nav::weight(NavMode m, char code) {
     return -1.0f;
 }
 
+namespace {
+
+// The axis a flight of stairs climbs at a stairs cell (0 along x, 1 along
+// the rows), -1 when neither drops: the one whose ground beyond the flight's
+// two ends differs most in height. Its flanks are walls, not ways on.
+int flight_axis(const LevelGrid& level, glm::ivec2 c) {
+    float drop[2] = {0.0f, 0.0f};
+    for (int axis = 0; axis < 2; ++axis) {
+        float end[2];
+        bool found[2] = {false, false};
+        for (int side = 0; side < 2; ++side) {
+            glm::ivec2 step{0, 0};
+            step[axis] = side == 0 ? 1 : -1;
+            glm::ivec2 n = c + step;
+            while (n.x >= 0 && n.y >= 0 && n.x < level.gw() && n.y < level.gh() &&
+                   level.code_at_cell(n) == Nav::STAIRS)
+                n += step;
+            if (n.x < 0 || n.y < 0 || n.x >= level.gw() || n.y >= level.gh()) continue;
+            end[side] = level.height_of(level.code_at_cell(n));
+            found[side] = true;
+        }
+        if (found[0] && found[1]) drop[axis] = std::abs(end[0] - end[1]);
+    }
+    if (drop[0] <= Nav::MAX_STEP && drop[1] <= Nav::MAX_STEP) return -1;
+    return drop[0] > drop[1] ? 0 : 1;
+}
+
+// Whether a step k out of stairs cell c onto ground that is not stairs
+// goes through one of the flight's ends.
+bool off_a_flight_end(const LevelGrid& level, glm::ivec2 c, int k) {
+    const int axis = flight_axis(level, c);
+    if (axis < 0) return true;
+    const glm::ivec2 d{GridSearch::DX[k], GridSearch::DY[k]};
+    return d[axis] != 0 && d[1 - axis] == 0;
+}
+
+}  // namespace
+
 std::vector<uint8_t> Nav::links(const LevelGrid& level) {
     const int gw = level.gw(), gh = level.gh();
     std::vector<uint8_t> out(static_cast<size_t>(gw) * gh, 0);
     for (int j = 0; j < gh; ++j)
         for (int i = 0; i < gw; ++i) {
-            const char here = level.code_at_cell({i, j});
+            const glm::ivec2 c{i, j};
+            const char here = level.code_at_cell(c);
             uint8_t bits = 0;
             for (int k = 0; k < 8; ++k) {
                 const glm::ivec2 n{i + GridSearch::DX[k], j + GridSearch::DY[k]};
                 if (n.x < 0 || n.y < 0 || n.x >= gw || n.y >= gh) continue;
                 const char there = level.code_at_cell(n);
-                const bool stairs = here == STAIRS || there == STAIRS;
-                if (stairs || std::abs(level.height_of(here) - level.height_of(there)) <= MAX_STEP)
-                    bits |= static_cast<uint8_t>(1u << k);
+                bool linked;
+                if (here == STAIRS && there == STAIRS)
+                    linked = true;
+                else if (here == STAIRS)
+                    linked = off_a_flight_end(level, c, k);
+                else if (there == STAIRS)
+                    linked = off_a_flight_end(level, n, k);
+                else
+                    linked = std::abs(level.height_of(here) - level.height_of(there)) <= MAX_STEP;
+                if (linked) bits |= static_cast<uint8_t>(1u << k);
             }
             out[static_cast<size_t>(j) * gw + i] = bits;
         }

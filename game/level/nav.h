@@ -26,7 +26,8 @@ class Nav {
     // Two neighbouring cells whose ground heights differ by more than this
     // are not linked: the courier's capsule climbs about 0.15 m riding and
     // 0.107 m on foot, and every kerb is 0.08 m, while a quay wall is over a
-    // metre. Stairs link to every neighbour, being the way between heights.
+    // metre. Stairs are the way between heights: a flight links to the
+    // ground beyond its two ends, never over its flanks.
     static constexpr float MAX_STEP = 0.107f;
     static constexpr char STAIRS = 't';
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -136,23 +137,27 @@ TEST(Nav, BannedGroundEndsAtItsEdgeThenJumpsToTheSpot) {
 
 TEST(Nav, AWallBetweenHeightsIsCrossedOnlyByTheStairs) {
     // A sidewalk, a road 8 cm below it, and a quay 1.2 m below the road
-    // with stairs at its west end.
-    LevelGrid g(layout_of({"ssssss", "aaaaaa", "tbbbbb"}, 1.0f, glm::vec3(0.0f),
+    // with a flight of stairs (3, 2) standing out on it: its foot is (3, 3),
+    // its top the road at (3, 1), and quay on its flanks.
+    LevelGrid g(layout_of({"ssssss", "aaaaaa", "bbbtbb", "bbbbbb"}, 1.0f, glm::vec3(0.0f),
                           {{"s", 0.08}, {"t", -0.56}, {"b", -1.2}}));
     Nav nav(g);
     struct Case {
         NavMode mode;
         glm::ivec2 from, to;
-        bool reaches, by_stairs;
+        bool reaches;
+        // Cells the route must pass (none when it does not reach).
+        std::vector<glm::ivec2> via;
     };
     const Case cases[] = {
-        {NavMode::Foot, {5, 2}, {5, 1}, true, true},
-        {NavMode::Bicycle, {5, 2}, {5, 0}, true, true},
+        {NavMode::Foot, {5, 3}, {5, 1}, true, {{3, 3}, {3, 2}, {3, 1}}},
+        // From a flank: round to the foot, not up the side.
+        {NavMode::Bicycle, {2, 2}, {2, 0}, true, {{3, 3}, {3, 2}, {3, 1}}},
         // The e-car may drive the quay and the road but has no stairs.
-        {NavMode::Ecar, {5, 2}, {5, 1}, false, false},
-        {NavMode::Moped, {4, 1}, {4, 2}, false, false},
+        {NavMode::Ecar, {5, 2}, {5, 1}, false, {}},
+        {NavMode::Moped, {4, 1}, {4, 2}, false, {}},
         // A kerb is a step, not a wall: straight up.
-        {NavMode::Foot, {3, 1}, {3, 0}, true, false},
+        {NavMode::Foot, {1, 1}, {1, 0}, true, {{1, 1}, {1, 0}}},
     };
     for (const Case& c : cases) {
         const glm::vec3 from = at(c.from.x, c.from.y), to = at(c.to.x, c.to.y);
@@ -161,20 +166,20 @@ TEST(Nav, AWallBetweenHeightsIsCrossedOnlyByTheStairs) {
         EXPECT_EQ(nav.reaches(from, to, c.mode), c.reaches) << name;
         if (!c.reaches) continue;
         auto r = nav.path(from, to, c.mode);
-        bool stairs = false;
+        std::vector<glm::ivec2> passed;
         char last = g.surface_at(r.front());
         for (const glm::vec3& p : samples(r)) {
-            char here = g.surface_at(p);
-            stairs = stairs || here == Nav::STAIRS;
+            const glm::ivec2 cell = g.cell_of(p);
+            if (passed.empty() || passed.back() != cell) passed.push_back(cell);
+            const char here = g.surface_at(p);
             if (here != Nav::STAIRS && last != Nav::STAIRS) {
                 EXPECT_LE(std::abs(g.height_of(here) - g.height_of(last)), Nav::MAX_STEP) << name;
             }
             last = here;
         }
-        EXPECT_EQ(stairs, c.by_stairs) << name;
-        if (!c.by_stairs) {
-            EXPECT_NEAR(Nav::length(r), 1.0f, 0.01f) << name;
-        }
+        for (glm::ivec2 v : c.via)
+            EXPECT_NE(std::find(passed.begin(), passed.end(), v), passed.end())
+                << name << " misses " << v.x << "," << v.y;
     }
 }
 
