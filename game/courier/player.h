@@ -199,6 +199,8 @@ class Player : public eng::CharacterBody3D {
     // The last move was stopped by a wall (the speed follows the real
     // motion, pedalling costs nothing, the rider may turn on the spot).
     bool pressed_on_wall_ = false;
+    // Stopped this tick at the edge of ground the vehicle may not enter.
+    bool held_by_ban_ = false;
     float shadow_y_ = 0.0f;
     eng::BodyShape* foot_shape_ = nullptr;
     eng::BodyShape* ride_shape_ = nullptr;

@@ -100,6 +100,7 @@ void Player::_hard_brake_check() {
 void Player::_check_ban() {
     std::string_view ban = Game::get().veh(vehicle_kind).ban;
     Level* level = level_.get();
+    held_by_ban_ = false;
     if (ban.empty() || !level || std::abs(speed) <= 0.05f) return;
     float reach = (mode == Mode::CAR ? 1.9f : 1.1f) * sign(speed);
     char ahead = level->surface_at(global_position() + _forward() * reach);
@@ -109,6 +110,7 @@ void Player::_check_ban() {
     // The tyres' slide would carry it onto the banned ground, and from
     // there it could drive on: the stop is at once.
     speed = 0.0f;
+    held_by_ban_ = true;
     glm::vec3 v = character().velocity();
     character().set_velocity({0.0f, v.y, 0.0f});
     if (ahead == 't')
@@ -128,10 +130,12 @@ void Player::_ride_turn(float delta, Drive in) {
     float pace = std::clamp(std::abs(speed) / 9.0f, 0.0f, 1.0f);
     float rate = (2.6f + (1.25f - 2.6f) * pace) * (mode == Mode::CAR ? 0.8f : 1.0f);
     steer = toward(steer, -in.x, 5.0f * delta);
-    // Pushed against a wall the vehicle stands still, but the rider can
-    // still turn it away, the way the throttle pushes.
-    const float way = pressed_on_wall_ && std::abs(speed) <= 0.2f ? sign(in.y) : sign(speed);
-    if (std::abs(speed) > 0.2f || (pressed_on_wall_ && way != 0.0f)) {
+    // Pushed against a wall, or stopped at the edge of ground it may not
+    // enter, the vehicle stands still, but the rider can still turn it away,
+    // the way the throttle pushes.
+    const bool held = pressed_on_wall_ || held_by_ban_;
+    const float way = held && std::abs(speed) <= 0.2f ? sign(in.y) : sign(speed);
+    if (std::abs(speed) > 0.2f || (held && way != 0.0f)) {
         // Steering follows the wheels, so it swaps sides when reversing.
         heading += steer * rate * delta * way * std::clamp(std::abs(speed) / 1.5f, 0.3f, 1.0f);
         heading = std::remainder(heading, 2.0f * glm::pi<float>());

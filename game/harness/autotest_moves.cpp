@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
@@ -12,6 +13,7 @@
 #include "game/core/game.h"
 #include "game/courier/player.h"
 #include "game/harness/autotest.h"
+#include "game/level/level.h"
 #include "game/level/nav.h"
 #include "game/world/world.h"
 
@@ -25,6 +27,11 @@ constexpr double WALK_STUCK = 3.0;     // s without half a metre on foot
 constexpr double SIDESTEP = 0.6;       // s
 constexpr double RIDE_STUCK = 30.0;    // s without 2 m: a judged trip fails
 constexpr double REPATH_AFTER = 10.0;  // s without 2 m: a fresh route
+constexpr double BACK_AFTER = 4.0;     // s without 2 m: reverse out first
+constexpr double BACK_FOR = 2.0;       // s of reversing
+constexpr int MAX_BACKS = 3;           // a trip that needs more is held, not unlucky
+constexpr double STAND = 0.5;          // s below a walking pace: stopped, not passing zero
+constexpr float NOSE_LOOK = 2.5f;      // m ahead a rider looks for ground it may not enter
 
 std::string route_mode(const std::string& kind) {
     return kind == "ebike" || kind.empty() ? "bicycle" : kind;
@@ -116,12 +123,21 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
         size_t hints = 0;
         glm::vec3 progress_at{0.0f};
         double since_progress = 0.0, since_repath = 0.0;
+        double backing = 0.0;  // seconds left of reversing
+        double since_back = 0.0;
+        double standing = 0.0;  // seconds below a walking pace
+        int backs = 0;
     };
     auto state = std::make_shared<Trip>();
     script_.then(name, 300.0, [this, name, goal, reach, judge, state](double) {
         World* w = world();
         if (!w || !w->ui_free()) return false;
         Player& p = *w->player;
+        auto let_go = [this, &p] {
+            p.autopilot.clear();
+            for (const char* a : {"move_back", "move_left", "move_right"})
+                release(a);
+        };
         if (state->rescues < 0) {
             if (!p.riding()) return false;
             *state = {log_.count("unstuck"), hints_.size(), p.global_position(), 0.0};
@@ -140,15 +156,16 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
             state->since_repath += 1.0 / 60.0;
             if (flat_distance(p.global_position(), state->progress_at) > 2.0f) {
                 state->progress_at = p.global_position();
-                state->since_progress = state->since_repath = 0.0;
+                state->since_progress = state->since_repath = state->since_back = 0.0;
             }
+            state->since_back += 1.0 / 60.0;
             if (judge && state->since_progress > RIDE_STUCK) {
                 const glm::vec3 at = p.global_position();
                 checks_.check(name + ": arrives", false,
                               "held at " + num_text(at.x) + " " + num_text(at.z) + " on '" +
                                   std::string(1, p.surface) + "'",
                               "within " + num_text(reach) + " m");
-                p.autopilot.clear();
+                let_go();
                 return true;
             }
             if (state->since_repath > REPATH_AFTER) {
@@ -167,11 +184,58 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
                                   "', speed " + num_text(p.speed));
                 }
             }
+            // Backing out, as a rider does with a kerb or a ban line at the
+            // nose or after standing: the wheel turned so that the nose
+            // swings toward the way on, then a fresh route.
+            if (state->backing > 0.0) {
+                state->backing -= 1.0 / 60.0;
+                if (state->backing > 0.0) return false;
+                for (const char* a : {"move_back", "move_left", "move_right"})
+                    release(a);
+                p.autopilot = w->nav->path(p.global_position(), to, route_mode(p.vehicle_kind));
+                return false;
+            }
+            const glm::vec3 nose =
+                p.global_position() +
+                glm::vec3(std::sin(p.heading), 0.0f, std::cos(p.heading)) * NOSE_LOOK;
+            const std::string_view ban = Game::get().veh(p.vehicle_kind).ban;
+            const bool banned_ahead =
+                std::abs(p.speed) < 0.5f && !ban.empty() &&
+                ban.find(w->level->surface_at(nose)) != std::string_view::npos &&
+                ban.find(p.surface) == std::string_view::npos;
+            if ((banned_ahead || state->since_back > BACK_AFTER) && state->backs < MAX_BACKS) {
+                ++state->backs;
+                state->since_back = 0.0;
+                state->backing = BACK_FOR;
+                p.autopilot.clear();
+                std::vector<glm::vec3> route =
+                    w->nav->path(p.global_position(), to, route_mode(p.vehicle_kind));
+                glm::vec3 next = to;
+                for (const glm::vec3& q : route)
+                    if (flat_distance(q, p.global_position()) > NOSE_LOOK) {
+                        next = q;
+                        break;
+                    }
+                const float diff = std::remainder(
+                    std::atan2(next.x - p.global_position().x, next.z - p.global_position().z) -
+                        p.heading,
+                    2.0f * glm::pi<float>());
+                const float wheel = std::clamp(2.2f * diff, -1.0f, 1.0f);
+                hold("move_back");
+                if (wheel > 0.05f) hold("move_right", wheel);
+                if (wheel < -0.05f) hold("move_left", -wheel);
+                if (Game::get().flag("dbgtrip"))
+                    eng::log_info("trip: " + name + " backs out at " +
+                                  num_text(p.global_position().x) + " " +
+                                  num_text(p.global_position().z) +
+                                  (banned_ahead ? ", banned ground ahead" : ", held"));
+                return false;
+            }
             if (p.autopilot.empty())
                 p.autopilot = w->nav->path(p.global_position(), to, route_mode(p.vehicle_kind));
             return false;
         }
-        p.autopilot.clear();
+        let_go();
         if (judge)
             checks_.check(
                 name + ": no rescue and no ban stop", rescues == 0 && bans == 0,

@@ -34,10 +34,14 @@ void Autotest::use_vehicle(const std::string& kind, const std::string& district)
     });
     // Buying takes days of pay: the garage's outcome is written instead,
     // and the scene rebuilt as a new start in the district would be, at
-    // the morning's hour so that the shift does not end under the plan.
+    // the morning's hour so that the shift does not end under the plan. The
+    // battery starts full, as after a night on the charger: the trips of
+    // one district empty an e-car, and riding to a charger between trips
+    // would be a detour no check is about.
     script_.now("ride the " + kind + " in " + district, [kind, district] {
         Game& g = Game::get();
         g.state["owned"][kind] = true;
+        g.set_charge(kind, 100.0);
         g.state["vehicle"] = kind;
         g.state["district"] = district;
         g.state.erase("arrive_from");
