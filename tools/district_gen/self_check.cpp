@@ -68,7 +68,8 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     garage_dropoff();
     lanes();
     park_gates(gates);
-    police_watch();
+    towers();
+    police();
 }
 
 void SelfCheck::reachability(const std::string& when) {
@@ -381,19 +382,54 @@ void SelfCheck::park_gates(const std::vector<glm::vec2>& gates) {
     }
 }
 
-// A fresh day starts with the courier on the pavement beside the vehicle:
-// an officer in sight of that spot would fine the first push-off.
-void SelfCheck::police_watch() {
-    const eng::Json* officers = eng::json_arr(population_, "police");
-    if (!officers) return;
-    for (const auto& p : *officers) {
-        const float sees = static_cast<float>(eng::json_num(p, "see_radius"));
-        std::vector<glm::vec3> beat = {vec_of(p.value("pos", eng::Json()))};
-        for (const auto& q : p.value("route", eng::Json::array()))
-            beat.push_back(vec_of(q));
-        for (const glm::vec3& at : beat)
-            if (flat_distance(at, start_) < sees) {
-                report_.fault("police at " + where(at) + " watch the courier's start " +
+void SelfCheck::towers() {
+    const eng::Json* ds = eng::json_arr(orders_, "doors");
+    if (!ds) return;
+    std::vector<Rect> zones;
+    if (const eng::Json* district = eng::json_obj(layout_, "district"))
+        if (const eng::Json* zs = eng::json_arr(*district, "zones"))
+            for (const auto& z : *zs)
+                zones.push_back(rect_of_pair(z.value("rect", eng::Json())));
+    std::vector<glm::vec3> guards;
+    if (const eng::Json* gs = eng::json_arr(population_, "guards"))
+        for (const auto& g : *gs)
+            guards.push_back(vec_of(g.value("pos", eng::Json())));
+    for (const auto& d : *ds) {
+        if (eng::json_str(d, "kind") != "tower") continue;
+        const std::string what = "tower door «" + eng::json_str(d, "id") + "»";
+        const glm::vec3 p = vec_of(d.value("pos", eng::Json()));
+        // The door screen asks about the lift before it speaks of the tower.
+        if (!eng::json_bool(d, "lift"))
+            report_.fault(what +
+                          " has no lift; the door screen would send the courier up the stairs");
+        bool guarded = false;
+        for (const glm::vec3& g : guards)
+            guarded = guarded || flat_distance(g, p) <= GUARD_REACH_M;
+        if (!guarded) report_.fault(what + " at " + where(p) + " has no lobby guard within 12 m");
+        // Where a courier would leave the vehicle: a step out of the door.
+        const float h = glm::radians(static_cast<float>(eng::json_num(d, "yaw")));
+        const glm::vec2 step = flat(p) + glm::vec2(std::sin(h), std::cos(h)) * 1.5f;
+        bool marked = false;
+        for (const Rect& z : zones)
+            marked = marked || z.strictly_contains(step);
+        if (!marked)
+            report_.fault(what + " at " + where(p) + " has no no-parking zone in front of it");
+    }
+}
+
+void SelfCheck::police() {
+    const eng::Json* ps = eng::json_arr(population_, "police");
+    if (!ps) return;
+    // A fresh day must not open with a fine for the first metre ridden.
+    for (const auto& p : *ps) {
+        const float see = static_cast<float>(eng::json_num(p, "see_radius", 14.0));
+        std::vector<glm::vec3> spots = {vec_of(p.value("pos", eng::Json()))};
+        if (eng::json_str(p, "behaviour") == "patrol")
+            for (const auto& q : p.value("route", eng::Json::array()))
+                spots.push_back(vec_of(q));
+        for (const glm::vec3& s : spots)
+            if (flat_distance(s, start_) < see) {
+                report_.fault("the police at " + where(s) + " watch the courier's start " +
                               where(start_));
                 break;
             }

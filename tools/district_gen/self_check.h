@@ -3,8 +3,9 @@
 // route finder: that every counter and door can be reached from the
 // courier's start, that offers can find doors, that the shops, benches,
 // thieves and road works have their points, that nothing stands in the way,
-// that motor vehicles bound for the park stop at its gates, and that the
-// quests name things that exist. Each fault is a line in the
+// that motor vehicles bound for the park stop at its gates, that every
+// tower has its lift, guard and red markings, that no police post watches
+// the start, and that the quests name things that exist. Each fault is a line in the
 // report; any fault fails the build.
 #include <vector>
 
@@ -30,6 +31,8 @@ class SelfCheck {
     static constexpr float GROUND_TOLERANCE_M = 0.5f;
     // A moped or car bound for a park door stops at most this far from a gate.
     static constexpr float GATE_REACH_M = 8.0f;
+    // The game turns the nearest lobby guard within this reach to the courier.
+    static constexpr float GUARD_REACH_M = 12.0f;
 
     // `ground` is the district's ground model, checked under every
     // interaction point as well as the grid; `gates` are where the park's
@@ -56,7 +59,8 @@ class SelfCheck {
     void garage_dropoff();
     void lanes();
     void park_gates(const std::vector<glm::vec2>& gates);
-    void police_watch();
+    void towers();
+    void police();
     std::vector<glm::vec3> marker_points(const std::string& name) const;
 
     const eng::Json& layout_;

@@ -22,5 +22,7 @@ std::vector<PropMaker> greenery();
 std::vector<PropMaker> street_structures();
 // The park's gates, pond and picnic blanket; the market stall.
 std::vector<PropMaker> park_props();
+// The no-parking sign by the red markings.
+std::vector<PropMaker> parking_signs();
 
 }  // namespace model_gen
