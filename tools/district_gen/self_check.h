@@ -3,7 +3,8 @@
 // route finder: that every counter and door can be reached from the
 // courier's start, that offers can find doors, that the shops, benches,
 // thieves and road works have their points, that nothing stands in the way,
-// and that the quests name things that exist. Each fault is a line in the
+// that the quests name things that exist and that no police post watches a
+// beginner's first ride. Each fault is a line in the
 // report; any fault fails the build.
 #include <vector>
 
@@ -27,6 +28,11 @@ class SelfCheck {
     static constexpr float WRONG_PIN_M = 6.0f;
     // Interaction points may float or sink this much over the ground.
     static constexpr float GROUND_TOLERANCE_M = 0.5f;
+    // No police post may see the start, the sidewalk a beginner rides off on
+    // (this far around the start), or the sidewalk this close to the first
+    // route, from the start to the pizzeria.
+    static constexpr float START_RIDE_M = 15.0f;
+    static constexpr float ROUTE_SLACK_M = 3.0f;
 
     // `ground` is the district's ground model, checked under every
     // interaction point as well as the grid.
@@ -50,6 +56,7 @@ class SelfCheck {
     void roadblocks();
     void garage_dropoff();
     void lanes();
+    void police_posts();
     std::vector<glm::vec3> marker_points(const std::string& name) const;
 
     const eng::Json& layout_;
