@@ -28,6 +28,8 @@ DistrictBuilder::DistrictBuilder(const Description& d, const ModelCatalogue& mod
         layout_["instances"].push_back(i);
     for (const auto& m : dressing.markers())
         layout_["markers"].push_back(m);
+    park_doors_ = dressing.park_doors();
+    gates_ = dressing.gates();
     build_population(d);
     build_orders(d);
     events_ = d.events;
@@ -200,6 +202,8 @@ void DistrictBuilder::build_orders(const Description& d) {
                           "» has no record in orders.json");
     out["restaurants"] = std::move(restaurants);
     eng::Json doors = buildings_->doors();
+    for (const auto& door : park_doors_)
+        doors.push_back(door);
     if (const eng::Json* extra = eng::json_arr(O, "doors"))
         for (auto door : *extra) {
             door["pos"] = on_ground(door.value("pos", eng::Json()));

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
             auto b = std::make_unique<DistrictBuilder>(d, models, report);
             check_required_keys(b->layout(), b->population(), b->orders(), b->events(), report);
             if (report.ok())
-                SelfCheck(b->layout(), b->population(), b->orders(), b->footprints(),
+                SelfCheck(b->layout(), b->population(), b->orders(), b->footprints(), b->gates(),
                           b->ground_model().model(), report);
             if (report.ok()) {
                 layouts[d.id] = b->layout();

@@ -32,6 +32,7 @@ eng::Rgba8 colour_of(char code) {
         case 'q':
             return rgb(0xd6c8ab);
         case 'w':
+        case 'o':  // a pond: nobody's route crosses it, the map shows water
             return rgb(0x5fb6dc);
         case 'h':
             return rgb(0xf2a594);

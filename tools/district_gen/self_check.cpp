@@ -1,9 +1,12 @@
 #include "self_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "ground_probe.h"
 
@@ -62,8 +65,8 @@ std::vector<glm::vec3> sidewalk_near(const std::vector<glm::vec3>& route, float 
 }  // namespace
 
 SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const eng::Json& orders,
-                     const std::vector<Rect>& footprints, const eng::meshgen::Model& ground,
-                     Report& report)
+                     const std::vector<Rect>& footprints, const std::vector<glm::vec2>& gates,
+                     const eng::meshgen::Model& ground, Report& report)
     : layout_(layout),
       population_(population),
       orders_(orders),
@@ -78,7 +81,8 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     if (const eng::Json* ds = eng::json_arr(orders, "doors"))
         for (const auto& d : *ds)
             targets_.push_back({"door «" + eng::json_str(d, "id") + "»",
-                                vec_of(d.value("pos", eng::Json())), true});
+                                vec_of(d.value("pos", eng::Json())), true,
+                                eng::json_str(d, "kind") == "park"});
 
     reachability("");
     offers();
@@ -90,15 +94,18 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     roadblocks();
     garage_dropoff();
     lanes();
-    police_posts();
+    park_gates(gates);
+    police_watch();
 }
 
 void SelfCheck::reachability(const std::string& when) {
     using game::NavMode;
     for (const Target& t : targets_) {
+        // Park customers are met by bicycle too: orders are priced by its route.
         std::vector<NavMode> modes =
-            t.door ? std::vector<NavMode>{NavMode::Foot, NavMode::Scooter}
-                   : std::vector<NavMode>{NavMode::Foot, NavMode::Bicycle, NavMode::Scooter};
+            t.door && !t.park
+                ? std::vector<NavMode>{NavMode::Foot, NavMode::Scooter}
+                : std::vector<NavMode>{NavMode::Foot, NavMode::Bicycle, NavMode::Scooter};
         for (NavMode m : modes)
             if (!nav_.reaches(start_, t.pos, m))
                 report_.fault(t.what + " at " + where(t.pos) + " cannot be reached " +
@@ -190,8 +197,16 @@ void SelfCheck::obstructions(const std::vector<Rect>& footprints) {
         if (inside(t.pos)) report_.fault(t.what + " at " + where(t.pos) + " is inside a building");
     // A door's yaw points out of its building: the building is right behind
     // it and open ground ahead, where the customer steps out.
+    // A park door stands on the park's ground in front of its bench instead.
     if (const eng::Json* ds = eng::json_arr(orders_, "doors"))
         for (const auto& d : *ds) {
+            if (eng::json_str(d, "kind") == "park") {
+                const glm::vec3 p = vec_of(d.value("pos", eng::Json()));
+                if (std::string_view("pg").find(grid_.surface_at(p)) == std::string_view::npos)
+                    report_.fault("park door «" + eng::json_str(d, "id") + "» at " + where(p) +
+                                  " is not on the park's paths or lawns");
+                continue;
+            }
             const float h = glm::radians(static_cast<float>(eng::json_num(d, "yaw")));
             const glm::vec3 p = vec_of(d.value("pos", eng::Json())),
                             out(std::sin(h), 0, std::cos(h));
@@ -360,11 +375,46 @@ void SelfCheck::lanes() {
     }
 }
 
-// A beginner rides off from the start and follows the GPS line to the
-// pizzeria, cutting corners over the kerb; a fine there teaches nothing.
-void SelfCheck::police_posts() {
-    const eng::Json* police = eng::json_arr(population_, "police");
-    if (!police) return;
+// A moped or car rides its route until the ground ahead is closed to it; for
+// a park door that must be at one of the gates, where it parks.
+void SelfCheck::park_gates(const std::vector<glm::vec2>& gates) {
+    using game::NavMode;
+    for (const Target& t : targets_) {
+        if (!t.park) continue;
+        for (NavMode m : {NavMode::Moped, NavMode::Ecar}) {
+            const std::string by = "a " + std::string(m == NavMode::Moped ? "moped" : "car");
+            std::vector<glm::vec3> route = nav_.path(start_, t.pos, m);
+            std::optional<glm::vec3> stop;
+            for (size_t i = 1; i < route.size() && !stop; ++i) {
+                const float len = flat_distance(route[i - 1], route[i]);
+                for (float s = 0.0f; s < len && !stop; s += 0.25f) {
+                    glm::vec3 p = route[i - 1] + (route[i] - route[i - 1]) * (s / len);
+                    if (game::Nav::weight(m, grid_.surface_at(p)) < 0.0f) stop = p;
+                }
+            }
+            // A park door stands on park ground (checked above), so every
+            // route to it stops at the latest at the door itself.
+            if (!stop && !route.empty()) stop = route.back();
+            if (!stop) continue;
+            float nearest = 1e9f;
+            for (glm::vec2 g : gates)
+                nearest = std::min(nearest, std::hypot(stop->x - g.x, stop->z - g.y));
+            if (nearest > GATE_REACH_M)
+                report_.fault(by + " bound for " + t.what + " stops at " + where(*stop) +
+                              (gates.empty() ? ", and the park has no gates"
+                                             : ", " + std::to_string(static_cast<int>(nearest)) +
+                                                   " m from the nearest park gate"));
+        }
+    }
+}
+
+// A fresh day starts with the courier on the pavement beside the vehicle;
+// a beginner rides off along it and follows the GPS line to the pizzeria,
+// cutting corners over the kerb. An officer in sight of any of that would
+// fine the first push-off.
+void SelfCheck::police_watch() {
+    const eng::Json* officers = eng::json_arr(population_, "police");
+    if (!officers) return;
     const std::vector<glm::vec3> at_start = sidewalk_near({start_}, START_RIDE_M, grid_);
     std::vector<glm::vec3> first_ride;
     if (const eng::Json* rs = eng::json_obj(orders_, "restaurants"); rs && rs->contains("pizza"))
@@ -372,21 +422,28 @@ void SelfCheck::police_posts() {
             sidewalk_near(nav_.path(start_, vec_of((*rs)["pizza"].value("pickup", eng::Json())),
                                     game::NavMode::Bicycle),
                           ROUTE_SLACK_M, grid_);
-    for (const auto& o : *police) {
-        if (eng::json_str(o, "behaviour") != "post") continue;
-        const glm::vec3 at = vec_of(o.value("pos", eng::Json()));
-        const float radius = static_cast<float>(eng::json_num(o, "see_radius"));
-        auto seen = [&](const std::vector<glm::vec3>& cells) -> const glm::vec3* {
-            for (const glm::vec3& c : cells)
-                if (flat_distance(at, c) <= radius) return &c;
-            return nullptr;
-        };
-        if (flat_distance(at, start_) <= radius || seen(at_start))
-            report_.fault("the police post at " + where(at) + " sees the courier's start " +
-                          where(start_));
-        else if (const glm::vec3* c = seen(first_ride))
-            report_.fault("the police post at " + where(at) + " sees the sidewalk at " + where(*c) +
-                          " on the first ride to the pizzeria");
+    for (const auto& p : *officers) {
+        const float sees = static_cast<float>(eng::json_num(p, "see_radius"));
+        std::vector<glm::vec3> beat = {vec_of(p.value("pos", eng::Json()))};
+        for (const auto& q : p.value("route", eng::Json::array()))
+            beat.push_back(vec_of(q));
+        for (const glm::vec3& at : beat) {
+            auto seen = [&](const std::vector<glm::vec3>& cells) -> const glm::vec3* {
+                for (const glm::vec3& c : cells)
+                    if (flat_distance(at, c) < sees) return &c;
+                return nullptr;
+            };
+            if (flat_distance(at, start_) < sees || seen(at_start)) {
+                report_.fault("police at " + where(at) + " watch the courier's start " +
+                              where(start_));
+                break;
+            }
+            if (const glm::vec3* c = seen(first_ride)) {
+                report_.fault("police at " + where(at) + " watch the sidewalk at " + where(*c) +
+                              " on the first ride to the pizzeria");
+                break;
+            }
+        }
     }
 }
 

@@ -3,8 +3,9 @@
 // route finder: that every counter and door can be reached from the
 // courier's start, that offers can find doors, that the shops, benches,
 // thieves and road works have their points, that nothing stands in the way,
-// that the quests name things that exist and that no police post watches a
-// beginner's first ride. Each fault is a line in the
+// that motor vehicles bound for the park stop at its gates, that the quests
+// name things that exist and that no police watch a beginner's first ride.
+// Each fault is a line in the
 // report; any fault fails the build.
 #include <vector>
 
@@ -28,23 +29,27 @@ class SelfCheck {
     static constexpr float WRONG_PIN_M = 6.0f;
     // Interaction points may float or sink this much over the ground.
     static constexpr float GROUND_TOLERANCE_M = 0.5f;
-    // No police post may see the start, the sidewalk a beginner rides off on
+    // No police may see the start, the sidewalk a beginner rides off on
     // (this far around the start), or the sidewalk this close to the first
     // route, from the start to the pizzeria.
     static constexpr float START_RIDE_M = 15.0f;
     static constexpr float ROUTE_SLACK_M = 3.0f;
+    // A moped or car bound for a park door stops at most this far from a gate.
+    static constexpr float GATE_REACH_M = 8.0f;
 
     // `ground` is the district's ground model, checked under every
-    // interaction point as well as the grid.
+    // interaction point as well as the grid; `gates` are where the park's
+    // gates stand.
     SelfCheck(const eng::Json& layout, const eng::Json& population, const eng::Json& orders,
-              const std::vector<Rect>& footprints, const eng::meshgen::Model& ground,
-              Report& report);
+              const std::vector<Rect>& footprints, const std::vector<glm::vec2>& gates,
+              const eng::meshgen::Model& ground, Report& report);
 
   private:
     struct Target {
         std::string what;
         glm::vec3 pos;
         bool door;
+        bool park = false;
     };
     void reachability(const std::string& when);
     void offers();
@@ -56,7 +61,8 @@ class SelfCheck {
     void roadblocks();
     void garage_dropoff();
     void lanes();
-    void police_posts();
+    void park_gates(const std::vector<glm::vec2>& gates);
+    void police_watch();
     std::vector<glm::vec3> marker_points(const std::string& name) const;
 
     const eng::Json& layout_;

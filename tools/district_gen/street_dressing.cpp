@@ -12,6 +12,9 @@ namespace {
 constexpr float PI = 3.14159265f;
 // Free ground a listed prop leaves around a door or counter, past its own size.
 constexpr float STOP_CLEARANCE = 1.2f;
+// A park customer waits on the bench; the courier stops this far in front
+// of the seat, so the customer steps up to meet them.
+constexpr float PARK_DOOR_OUT = 1.6f;
 
 // The catalogue point of a prop where the courier uses it, by marker name.
 const char* use_point(const std::string& marker) {
@@ -44,6 +47,7 @@ StreetDressing::StreetDressing(const eng::Json& plan, const ModelCatalogue& mode
     lamps(plan);
     trees(plan, std::hash<std::string>{}(eng::json_str(plan, "id")) & 0xffffffu);
     parapets(plan);
+    gates(plan);
 }
 
 std::optional<ModelCatalogue::Model> StreetDressing::add(const std::string& asset,
@@ -67,8 +71,9 @@ std::optional<ModelCatalogue::Model> StreetDressing::add(const std::string& asse
 
 bool StreetDressing::clear_at(glm::vec2 p, float radius) const {
     auto near = [&](glm::vec2 q, float r) { return std::hypot(p.x - q.x, p.y - q.y) < r; };
-    for (glm::vec2 q : keep_clear_)
-        if (near(q, radius + 1.5f)) return false;
+    for (const auto* stops : {&keep_clear_, &park_stops_})
+        for (glm::vec2 q : *stops)
+            if (near(q, radius + 1.5f)) return false;
     for (glm::vec2 q : placed_)
         if (near(q, radius + 0.8f)) return false;
     for (const Rect& r : crossings_)
@@ -116,7 +121,39 @@ void StreetDressing::listed_props(const eng::Json& plan) {
             if (name == "INT_bench") m["yaw"] = round2(wrap_deg(yaw + 180.0f));
             markers_.push_back(std::move(m));
         }
+        if (p.contains("door")) park_door(p["door"], *model, *at, yaw);
     }
+}
+
+void StreetDressing::park_door(const eng::Json& door, const ModelCatalogue::Model& bench,
+                               glm::vec2 at, float yaw) {
+    const std::string id = eng::json_str(door, "id"), label = eng::json_str(door, "label");
+    if (id.empty() || label.empty()) {
+        char buf[128];
+        std::snprintf(buf, sizeof buf,
+                      "plan.json: the door of the bench at (%.1f, %.1f) needs an id and a label",
+                      at.x, at.y);
+        report_.fault(buf);
+        return;
+    }
+    // Out from the seat the way the sitter looks; the door turns back to
+    // the bench, so the customer steps out of it towards the courier.
+    const ModelCatalogue::Point* seat = bench.point("seat");
+    const float h = yaw * PI / 180.0f;
+    glm::vec2 p = at + (seat ? turn(seat->pos, yaw) : glm::vec2(0.0f)) +
+                  glm::vec2(std::sin(h), std::cos(h)) * PARK_DOOR_OUT;
+    // Lamps and trees keep out of the way, as at any door.
+    park_stops_.push_back(p);
+    park_doors_.push_back({{"id", id},
+                           {"pos", pos_json(ground(p, painter_.height_at(p)))},
+                           {"yaw", round2(wrap_deg(yaw + 180.0f))},
+                           {"label", label},
+                           {"kind", "park"},
+                           {"floors", 0},
+                           {"lift", false},
+                           {"number", eng::json_int(door, "number", 0)},
+                           {"entrance", 0},
+                           {"street", eng::json_str(door, "street", label)}});
 }
 
 void StreetDressing::traffic_lights(const eng::Json& plan) {
@@ -213,6 +250,21 @@ void StreetDressing::parapets(const eng::Json& plan) {
             for (int s = 0; s < n; ++s)
                 add("parapet", "prop", a + d * ((s + 0.5f) / n), yaw_along(d));
         }
+    }
+}
+
+void StreetDressing::gates(const eng::Json& plan) {
+    const eng::Json* gs = eng::json_arr(plan, "gates");
+    if (!gs) return;
+    for (const auto& g : *gs) {
+        auto at = read_xz(g.value("pos", eng::Json()));
+        if (!at) {
+            report_.fault("plan.json: a park gate needs pos [x, z]");
+            continue;
+        }
+        if (add(eng::json_str(g, "asset", "park_gate"), eng::json_str(g, "group", "landmark"), *at,
+                static_cast<float>(eng::json_num(g, "yaw"))))
+            gates_.push_back(*at);
     }
 }
 

@@ -142,13 +142,16 @@ const Broken BROKEN[] = {
     {"garage drop-off in a zone",
      R"([{"op":"replace","path":"/plan/zones/0/rect","value":[10,-8,20,-2]}])",
      "the garage's drop-off point (15.5, -5.3) lies in a no-parking zone"},
-    {"police post by the start",
+    {"police at the start",
+     R"([{"op":"add","path":"/people/police/-","value":{"pos":[-40,-20],"yaw":0,"behaviour":"patrol","see_radius":10,"route":[[-40,-20],[-26,2]]}}])",
+     "police at (-26.0, 2.0) watch the courier's start (-24.0, 5.5)"},
+    {"police over the sidewalk the courier rides off on",
      R"([{"op":"replace","path":"/people/police/0/pos","value":[-6,6]}])",
-     "the police post at (-6.0, 6.0) sees the courier's start (-24.0, 5.5)"},
-    {"police post over the first ride",
+     "police at (-6.0, 6.0) watch the courier's start (-24.0, 5.5)"},
+    {"police over the first ride",
      R"([{"op":"replace","path":"/people/police/0/pos","value":[-6,-10]},
          {"op":"replace","path":"/people/police/0/see_radius","value":6}])",
-     "the police post at (-6.0, -10.0) sees the sidewalk at (-11.0, -7.0) on the first ride"},
+     "police at (-6.0, -10.0) watch the sidewalk at (-11.0, -7.0) on the first ride"},
     {"lane off the road",
      R"([{"op":"replace","path":"/plan/traffic/lanes/0/points","value":[[-58,-2],[-20,-12]]}])",
      "traffic lane 0 leaves the road"},
@@ -259,6 +262,65 @@ TEST_F(DistrictGen, UnreadableDescriptionIsAFault) {
     ToolRun r = run();
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("people.json is not a JSON object"), std::string::npos) << r.output;
+}
+
+// A lawn east of the side street, open to its pavement, with a gate on that
+// side and a customer's bench just inside it.
+const char* PARK = R"([
+  {"op":"add","path":"/plan/areas/-","value":{"name":"park","code":"g","rect":[6,24,60,40]}},
+  {"op":"add","path":"/plan/gates","value":[{"pos":[6,32],"yaw":270}]},
+  {"op":"add","path":"/plan/props/-","value":{"asset":"bench","pos":[12,32],"yaw":270,
+    "door":{"id":"park_1","label":"Сквер, скамейка","number":1}}}])";
+
+eng::Json with_park(const char* more = "[]") {
+    return fixture().patch(eng::Json::parse(PARK)).patch(eng::Json::parse(more));
+}
+
+TEST_F(DistrictGen, ABenchWithADoorMeetsItsParkCustomerThere) {
+    write(with_park());
+    ToolRun r = run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto orders = eng::load_json_file(levels() / "tiny_orders.json");
+    auto layout = eng::load_json_file(levels() / "tiny_layout.json");
+    ASSERT_TRUE(orders && layout);
+    // In front of the seat the way the bench looks (west), turned back to it.
+    const eng::Json& door = (*orders)["doors"].back();
+    EXPECT_EQ(door["id"], "park_1");
+    EXPECT_EQ(door["kind"], "park");
+    EXPECT_EQ(door["pos"], eng::Json::parse("[10.4, 0.0, 32.0]"));
+    EXPECT_EQ(door["yaw"], 90.0);
+    EXPECT_EQ(door["floors"], 0);
+    EXPECT_FALSE(door.contains("plate"));
+    int gates = 0;
+    for (const auto& i : (*layout)["instances"])
+        gates += i["asset"] == "park_gate" && i["group"] == "landmark";
+    EXPECT_EQ(gates, 1);
+}
+
+const Broken PARK_FAULTS[] = {
+    {"customer's bench far from the gate",
+     R"([{"op":"add","path":"/plan/props/-","value":{"asset":"bench","pos":[50,36],"yaw":0,
+          "door":{"id":"park_far","label":"Сквер, дальняя скамейка","number":2}}}])",
+     "a moped bound for door «park_far» stops at (49.0, 4.2), 51 m from the nearest park gate"},
+    {"a park without gates", R"([{"op":"remove","path":"/plan/gates"}])",
+     "a car bound for door «park_1» stops at (4.1, 35.4), and the park has no gates"},
+    {"customer's bench on the pavement",
+     R"([{"op":"add","path":"/plan/props/-","value":{"asset":"bench","pos":[-40,-5],"yaw":180,
+          "door":{"id":"park_kerb","label":"Тротуар","number":3}}}])",
+     "park door «park_kerb» at (-40.0, -6.6) is not on the park's paths or lawns"},
+    {"bench door without a label", R"([{"op":"remove","path":"/plan/props/2/door/label"}])",
+     "the door of the bench at (12.0, 32.0) needs an id and a label"},
+};
+
+TEST_F(DistrictGen, ParkDoorsNeedParkGroundAndMotorsStopAtAGate) {
+    for (const Broken& b : PARK_FAULTS) {
+        SCOPED_TRACE(b.name);
+        fs::remove_all(root_);
+        write(with_park(b.patch));
+        ToolRun r = run();
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
+    }
 }
 
 TEST_F(DistrictGen, ExitNeedsAnEntryOnTheFarSide) {

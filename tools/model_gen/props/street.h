@@ -20,5 +20,7 @@ std::vector<PropMaker> street_props();
 std::vector<PropMaker> greenery();
 // Lamps, traffic lights, the fountain, parapets, bridge pieces, stairs.
 std::vector<PropMaker> street_structures();
+// The park's gates, pond and picnic blanket; the market stall.
+std::vector<PropMaker> park_props();
 
 }  // namespace model_gen
