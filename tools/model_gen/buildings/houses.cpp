@@ -2,6 +2,8 @@
 // kit with different widths, storeys, colours, roofs and window rhythms,
 // so no two neighbours look copied.
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/meshgen/shapes.h"
 #include "tools/model_gen/buildings/buildings.h"
@@ -53,10 +55,38 @@ const HouseSpec HOUSES[] = {
      true, pal::CORAL, 0.0f, "stone"},
 };
 
+// The wall's colour taken toward ink: railings read as the house's own
+// ironwork, not as holes in the facade.
+std::string deeper(const char* hex, float k) {
+    unsigned r = 0, g = 0, b = 0;
+    std::sscanf(hex, "#%02x%02x%02x", &r, &g, &b);
+    auto ch = [k](unsigned c) { return static_cast<unsigned>(c * (1.0f - k) + 0x2a * k); };
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", ch(r), ch(g), ch(b));
+    return buf;
+}
+
+// A slab with a railing of bars round its three open sides.
 void balcony(Kit& k, const Face& f, float u, int floor, int slab, int rail) {
+    constexpr float W = 1.9f, D = 1.0f, H = 0.95f, FOOT = 0.2f, BAR = 0.035f, GAP = 0.16f;
     float y = floor_base(floor);
-    box(k.details, at(f.at(u, y + 0.05f, 0.5f)), {1.9f, 0.12f, 1.0f}, slab);
-    box(k.details, at(f.at(u, y + 0.4f, 0.97f)), {1.9f, 0.6f, 0.04f}, rail);
+    box(k.details, at(f.at(u, y + 0.05f, D / 2)), {W, 0.12f, D}, slab);
+    // Hand rail and foot rail along the front, then the two sides.
+    for (float h : {y + H, y + FOOT}) {
+        box(k.details, at(f.at(u, h, D - 0.03f)), {W, 0.05f, 0.05f}, rail);
+        for (float side : {-1.0f, 1.0f})
+            box(k.details, at(f.at(u + side * (W / 2 - 0.03f), h, D / 2)), {0.05f, 0.05f, D}, rail);
+    }
+    const float bar_y = y + (H + FOOT) / 2;
+    const glm::vec3 bar{BAR, H - FOOT, BAR};
+    const int across = static_cast<int>(W / GAP);
+    for (int i = 0; i <= across; ++i)
+        box(k.details, at(f.at(u - W / 2 + 0.03f + i * (W - 0.06f) / across, bar_y, D - 0.03f)),
+            bar, rail);
+    const int deep = static_cast<int>(D / GAP);
+    for (float side : {-1.0f, 1.0f})
+        for (int i = 1; i < deep; ++i)
+            box(k.details, at(f.at(u + side * (W / 2 - 0.03f), bar_y, i * D / deep)), bar, rail);
 }
 
 void house(Output& out, const HouseSpec& h) {
@@ -96,7 +126,7 @@ void house(Output& out, const HouseSpec& h) {
     }
     if (h.balconies) {
         int slab = k.mats("balcony", "#d8d2c6", 0.9f),
-            rail = k.mats("rail_iron", pal::INK, 0.45f, 0.5f);
+            rail = k.mats("rail", deeper(h.wall, 0.7f), 0.45f, 0.5f);
         for (int fl = 1; fl < h.floors; fl += 1)
             balcony(k, f.front, (fl % 2 ? -1.0f : 1.0f) * h.w / 4, fl, slab, rail);
     }
