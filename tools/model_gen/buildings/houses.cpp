@@ -66,27 +66,38 @@ std::string deeper(const char* hex, float k) {
     return buf;
 }
 
+// A flat strip of half extents `a` and `b` about `c`, turned to face
+// `facing`: railings are seen from the street, and a strip costs two
+// triangles where a bar as a box costs twelve (a house stays under 1000).
+void strip(Kit& k, vec3 c, vec3 a, vec3 b, vec3 facing, int mat) {
+    if (glm::dot(glm::cross(a, b), facing) < 0.0f) a = -a;
+    k.details.quad(c - a - b, c + a - b, c + a + b, c - a + b, mat);
+}
+
 // A slab with a railing of bars round its three open sides.
 void balcony(Kit& k, const Face& f, float u, int floor, int slab, int rail) {
-    constexpr float W = 1.9f, D = 1.0f, H = 0.95f, FOOT = 0.2f, BAR = 0.035f, GAP = 0.16f;
-    float y = floor_base(floor);
+    constexpr float W = 1.9f, D = 1.0f, H = 0.95f, FOOT = 0.2f, BAR = 0.04f, GAP = 0.3f;
+    const vec3 up(0, 1, 0), r = f.right, n = f.normal;
+    const float y = floor_base(floor), front = D - 0.03f;
     box(k.details, at(f.at(u, y + 0.05f, D / 2)), {W, 0.12f, D}, slab);
-    // Hand rail and foot rail along the front, then the two sides.
-    for (float h : {y + H, y + FOOT}) {
-        box(k.details, at(f.at(u, h, D - 0.03f)), {W, 0.05f, 0.05f}, rail);
-        for (float side : {-1.0f, 1.0f})
-            box(k.details, at(f.at(u + side * (W / 2 - 0.03f), h, D / 2)), {0.05f, 0.05f, D}, rail);
-    }
+    // The hand rail's face and top, its two arms back to the wall, the foot rail.
+    strip(k, f.at(u, y + H, front), r * (W / 2), up * 0.03f, n, rail);
+    strip(k, f.at(u, y + H + 0.03f, front), r * (W / 2), n * 0.03f, up, rail);
+    for (float side : {-1.0f, 1.0f})
+        strip(k, f.at(u + side * (W / 2 - 0.03f), y + H, D / 2), n * (D / 2), up * 0.03f, r * side,
+              rail);
+    strip(k, f.at(u, y + FOOT, front), r * (W / 2), up * 0.03f, n, rail);
     const float bar_y = y + (H + FOOT) / 2;
-    const glm::vec3 bar{BAR, H - FOOT, BAR};
+    const vec3 tall = up * ((H - FOOT) / 2);
     const int across = static_cast<int>(W / GAP);
     for (int i = 0; i <= across; ++i)
-        box(k.details, at(f.at(u - W / 2 + 0.03f + i * (W - 0.06f) / across, bar_y, D - 0.03f)),
-            bar, rail);
+        strip(k, f.at(u - W / 2 + 0.03f + i * (W - 0.06f) / across, bar_y, front), r * (BAR / 2),
+              tall, n, rail);
     const int deep = static_cast<int>(D / GAP);
     for (float side : {-1.0f, 1.0f})
-        for (int i = 1; i < deep; ++i)
-            box(k.details, at(f.at(u + side * (W / 2 - 0.03f), bar_y, i * D / deep)), bar, rail);
+        for (int i = 1; i <= deep; ++i)
+            strip(k, f.at(u + side * (W / 2 - 0.03f), bar_y, i * front / (deep + 1)), n * (BAR / 2),
+                  tall, r * side, rail);
 }
 
 void house(Output& out, const HouseSpec& h) {
