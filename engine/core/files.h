@@ -20,6 +20,11 @@ void set_data_dir(fs::path dir);
 // refused, so content files cannot point outside the game's data.
 std::optional<fs::path> data_path(std::string_view ref);
 
+// A web page fetches the game's data in packages, some of them after its
+// first frame. True once the package of that name has landed in the data
+// folder; always true off the web and on pages that load everything first.
+bool data_package_ready(std::string_view name);
+
 // The user data folder: $XDG_DATA_HOME/<app> or ~/.local/share/<app>,
 // created on first use.
 const fs::path& user_dir();

@@ -11,6 +11,8 @@ namespace {
 // catalogue), and where the plate hangs beside it.
 constexpr float DOOR_OUT = 0.6f;
 constexpr float PLATE_SIDE = 1.1f;
+// A tower's lobby door is a double one, and its plate names the building.
+constexpr float TOWER_PLATE_SIDE = 2.2f;
 // At eye height, under the canopies some doors have over them.
 constexpr float PLATE_HEIGHT = 1.9f;
 constexpr float PLATE_OUT = 0.06f;
@@ -92,7 +94,16 @@ void Buildings::place(const eng::Json& lot, size_t index) {
                         at.origin.y + half.y);
     }
     painter_.paint_lot(*rect, 'h', "plan.json: " + what);
+    // Two models in one place would show each other's walls through their own.
+    for (size_t k = 0; k < footprints_.size(); ++k) {
+        const Rect& o = footprints_[k];
+        if (std::min(o.x1, foot.x1) - std::max(o.x0, foot.x0) > 0.05f &&
+            std::min(o.z1, foot.z1) - std::max(o.z0, foot.z0) > 0.05f)
+            report_.fault("plan.json: " + what + ": its model overlaps the model of lot " +
+                          std::to_string(footprint_lots_[k]));
+    }
     footprints_.push_back(foot);
+    footprint_lots_.push_back(index);
     instances_.push_back({{"gltf", model->path},
                           {"pos", pos_json(on_ground(at.origin))},
                           {"yaw", f.yaw},
@@ -115,6 +126,9 @@ void Buildings::place(const eng::Json& lot, size_t index) {
             {{"name", eng::json_str(lot, "marker")}, {"pos", pos_json(on_ground(p))}});
     } else {
         add_house_doors(lot, *model, f, doors, what);
+        if (const ModelCatalogue::Point* g = model->point("guard"))
+            guards_.push_back({{"pos", pos_json(on_ground(at.to_world(g->pos)))},
+                               {"yaw", wrap_deg(f.yaw + g->yaw)}});
     }
 }
 
@@ -197,13 +211,24 @@ void Buildings::add_house_doors(const eng::Json& lot, const ModelCatalogue::Mode
     }
     const std::string address =
         eng::json_str(*st->second, "short", eng::json_str(*st->second, "name"));
+    // Estates number a whole block of houses once and tell them apart by
+    // корпус and строение: "7 к.4", "3 к.3 стр.2".
+    std::string house = std::to_string(number), key = house;
+    if (const long long corpus = eng::json_int(lot, "corpus", 0); corpus > 0) {
+        house += " к." + std::to_string(corpus);
+        key += "k" + std::to_string(corpus);
+    }
+    if (const long long building = eng::json_int(lot, "building", 0); building > 0) {
+        house += " стр." + std::to_string(building);
+        key += "s" + std::to_string(building);
+    }
     // The model's front ends, as distances along the frontage.
     const float front0 = model.footprint.x > 0.0f ? (f.length - model.footprint.x) / 2 : 0.0f;
     const float front1 = f.length - front0;
     for (size_t e = 0; e < doors.size(); ++e) {
         const bool many = doors.size() > 1;
-        std::string id = street + "_" + std::to_string(number);
-        std::string label = address + ", " + std::to_string(number);
+        std::string id = street + "_" + key;
+        std::string label = address + ", " + house;
         if (many) {
             id += "_" + std::to_string(e + 1);
             label += ", под. " + std::to_string(e + 1);
@@ -211,9 +236,8 @@ void Buildings::add_house_doors(const eng::Json& lot, const ModelCatalogue::Mode
         // The plate hangs on the wall beside the door, on the side that
         // still has wall.
         const float s = glm::dot(doors[e].pos - f.start, f.along);
-        const float side = s + PLATE_SIDE > front1 - 0.3f && s - PLATE_SIDE > front0 + 0.3f
-                               ? -PLATE_SIDE
-                               : PLATE_SIDE;
+        const float off = eng::json_str(lot, "kind") == "tower" ? TOWER_PLATE_SIDE : PLATE_SIDE;
+        const float side = s + off > front1 - 0.3f && s - off > front0 + 0.3f ? -off : off;
         const glm::vec2 plate = f.start + f.along * (s + side) + f.out * PLATE_OUT;
         eng::Json door = {{"id", id},
                           {"pos", pos_json(on_ground(doors[e].pos))},
@@ -226,18 +250,23 @@ void Buildings::add_house_doors(const eng::Json& lot, const ModelCatalogue::Mode
                           {"entrance", static_cast<long long>(e + 1)},
                           {"street", eng::json_str(*st->second, "name")},
                           {"plate", pos_json(on_ground(plate) + glm::vec3(0, PLATE_HEIGHT, 0))}};
-        if (lot.contains("plate_text")) door["plate_text"] = lot["plate_text"];
+        if (lot.contains("plate_text"))
+            door["plate_text"] = lot["plate_text"];
+        else if (key != house)
+            door["plate_text"] = house + "\nпод. " + std::to_string(e + 1);
         doors_.push_back(std::move(door));
     }
-    if (eng::json_bool(lot, "bignum")) {
-        glm::vec2 p = f.start + f.along * (0.5f * f.length) + f.out * 0.08f;
+    const float number_y = std::min(3.0f * static_cast<float>(floors) - 1.2f, 10.0f);
+    const glm::vec2 middle = f.start + f.along * (0.5f * f.length);
+    auto paint_number = [&](glm::vec2 p, float yaw) {
         bignums_.push_back(
-            {{"text", std::to_string(number)},
-             {"pos",
-              pos_json(ground(p, std::min(3.0f * static_cast<float>(floors) - 1.2f, 10.0f)))},
-             {"yaw", f.yaw},
-             {"size", 2.0}});
-    }
+            {{"text", house}, {"pos", pos_json(ground(p, number_y))}, {"yaw", yaw}, {"size", 2.0}});
+    };
+    if (eng::json_bool(lot, "bignum")) paint_number(middle + f.out * 0.08f, f.yaw);
+    // Blocks that turn their doors to the yard show the number to the
+    // street as well, on the back wall.
+    if (eng::json_bool(lot, "bignum_back") && model.footprint.y > 0.0f)
+        paint_number(middle - f.out * (model.footprint.y + 0.08f), wrap_deg(f.yaw + 180.0f));
 }
 
 }  // namespace district_gen

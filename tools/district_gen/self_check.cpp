@@ -87,6 +87,7 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     reachability("");
     offers();
     markers();
+    charger_by_cafe();
     cooks();
     obstructions(footprints);
     ground_contact(ground);
@@ -95,7 +96,8 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     garage_dropoff();
     lanes();
     park_gates(gates);
-    police_watch();
+    towers();
+    police();
 }
 
 void SelfCheck::reachability(const std::string& when) {
@@ -170,6 +172,16 @@ void SelfCheck::markers() {
     if (std::string_view(safe).find(under) == std::string_view::npos)
         report_.fault("the courier's start " + where(start_) + " is not on safe ground (\"" +
                       std::string(1, under) + "\")");
+}
+
+// The battery hint sends the courier to the charger at the couriers' cafe.
+void SelfCheck::charger_by_cafe() {
+    const std::vector<glm::vec3> cafe = marker_points("MARK_shop_cafe");
+    if (cafe.empty()) return;  // reported with the markers
+    for (const glm::vec3& c : marker_points("MARK_charger"))
+        if (flat_distance(c, cafe.front()) <= CHARGER_BY_CAFE_M) return;
+    report_.fault("no charger within " + std::to_string(static_cast<int>(CHARGER_BY_CAFE_M)) +
+                  " m of the couriers' cafe " + where(cafe.front()));
 }
 
 void SelfCheck::cooks() {
@@ -408,11 +420,46 @@ void SelfCheck::park_gates(const std::vector<glm::vec2>& gates) {
     }
 }
 
+void SelfCheck::towers() {
+    const eng::Json* ds = eng::json_arr(orders_, "doors");
+    if (!ds) return;
+    std::vector<Rect> zones;
+    if (const eng::Json* district = eng::json_obj(layout_, "district"))
+        if (const eng::Json* zs = eng::json_arr(*district, "zones"))
+            for (const auto& z : *zs)
+                zones.push_back(rect_of_pair(z.value("rect", eng::Json())));
+    std::vector<glm::vec3> guards;
+    if (const eng::Json* gs = eng::json_arr(population_, "guards"))
+        for (const auto& g : *gs)
+            guards.push_back(vec_of(g.value("pos", eng::Json())));
+    for (const auto& d : *ds) {
+        if (eng::json_str(d, "kind") != "tower") continue;
+        const std::string what = "tower door «" + eng::json_str(d, "id") + "»";
+        const glm::vec3 p = vec_of(d.value("pos", eng::Json()));
+        // The door screen asks about the lift before it speaks of the tower.
+        if (!eng::json_bool(d, "lift"))
+            report_.fault(what +
+                          " has no lift; the door screen would send the courier up the stairs");
+        bool guarded = false;
+        for (const glm::vec3& g : guards)
+            guarded = guarded || flat_distance(g, p) <= GUARD_REACH_M;
+        if (!guarded) report_.fault(what + " at " + where(p) + " has no lobby guard within 12 m");
+        // Where a courier would leave the vehicle: a step out of the door.
+        const float h = glm::radians(static_cast<float>(eng::json_num(d, "yaw")));
+        const glm::vec2 step = flat(p) + glm::vec2(std::sin(h), std::cos(h)) * 1.5f;
+        bool marked = false;
+        for (const Rect& z : zones)
+            marked = marked || z.strictly_contains(step);
+        if (!marked)
+            report_.fault(what + " at " + where(p) + " has no no-parking zone in front of it");
+    }
+}
+
 // A fresh day starts with the courier on the pavement beside the vehicle;
 // a beginner rides off along it and follows the GPS line to the pizzeria,
 // cutting corners over the kerb. An officer in sight of any of that would
 // fine the first push-off.
-void SelfCheck::police_watch() {
+void SelfCheck::police() {
     const eng::Json* officers = eng::json_arr(population_, "police");
     if (!officers) return;
     const std::vector<glm::vec3> at_start = sidewalk_near({start_}, START_RIDE_M, grid_);
@@ -423,7 +470,7 @@ void SelfCheck::police_watch() {
                                     game::NavMode::Bicycle),
                           ROUTE_SLACK_M, grid_);
     for (const auto& p : *officers) {
-        const float sees = static_cast<float>(eng::json_num(p, "see_radius"));
+        const float sees = static_cast<float>(eng::json_num(p, "see_radius", 14.0));
         std::vector<glm::vec3> beat = {vec_of(p.value("pos", eng::Json()))};
         for (const auto& q : p.value("route", eng::Json::array()))
             beat.push_back(vec_of(q));
@@ -434,12 +481,12 @@ void SelfCheck::police_watch() {
                 return nullptr;
             };
             if (flat_distance(at, start_) < sees || seen(at_start)) {
-                report_.fault("police at " + where(at) + " watch the courier's start " +
+                report_.fault("the police at " + where(at) + " watch the courier's start " +
                               where(start_));
                 break;
             }
             if (const glm::vec3* c = seen(first_ride)) {
-                report_.fault("police at " + where(at) + " watch the sidewalk at " + where(*c) +
+                report_.fault("the police at " + where(at) + " watch the sidewalk at " + where(*c) +
                               " on the first ride to the pizzeria");
                 break;
             }

@@ -3,9 +3,10 @@
 // route finder: that every counter and door can be reached from the
 // courier's start, that offers can find doors, that the shops, benches,
 // thieves and road works have their points, that nothing stands in the way,
-// that motor vehicles bound for the park stop at its gates, that the quests
-// name things that exist and that no police watch a beginner's first ride.
-// Each fault is a line in the
+// that motor vehicles bound for the park stop at its gates, that every
+// tower has its lift, guard and red markings, that no police watch the
+// start or a beginner's first ride, and that the quests name things that
+// exist. Each fault is a line in the
 // report; any fault fails the build.
 #include <vector>
 
@@ -20,6 +21,8 @@ namespace district_gen {
 
 class SelfCheck {
   public:
+    // A charger this close to the couriers' cafe counts as the cafe's.
+    static constexpr float CHARGER_BY_CAFE_M = 15.0f;
     // Offers pick doors more than 35 m and less than 190 m from the counter.
     static constexpr float OFFER_MIN_M = 35.0f;
     static constexpr float OFFER_MAX_M = 190.0f;
@@ -36,6 +39,8 @@ class SelfCheck {
     static constexpr float ROUTE_SLACK_M = 3.0f;
     // A moped or car bound for a park door stops at most this far from a gate.
     static constexpr float GATE_REACH_M = 8.0f;
+    // The game turns the nearest lobby guard within this reach to the courier.
+    static constexpr float GUARD_REACH_M = 12.0f;
 
     // `ground` is the district's ground model, checked under every
     // interaction point as well as the grid; `gates` are where the park's
@@ -54,6 +59,7 @@ class SelfCheck {
     void reachability(const std::string& when);
     void offers();
     void markers();
+    void charger_by_cafe();
     void cooks();
     void obstructions(const std::vector<Rect>& footprints);
     void ground_contact(const eng::meshgen::Model& ground);
@@ -62,7 +68,8 @@ class SelfCheck {
     void garage_dropoff();
     void lanes();
     void park_gates(const std::vector<glm::vec2>& gates);
-    void police_watch();
+    void towers();
+    void police();
     std::vector<glm::vec3> marker_points(const std::string& name) const;
 
     const eng::Json& layout_;

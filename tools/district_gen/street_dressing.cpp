@@ -43,6 +43,7 @@ StreetDressing::StreetDressing(const eng::Json& plan, const ModelCatalogue& mode
         for (const auto& c : *cs)
             if (auto r = read_rect(c.value("rect", eng::Json()))) crossings_.push_back(*r);
     listed_props(plan);
+    zone_signs(plan);
     traffic_lights(plan);
     lamps(plan);
     trees(plan, std::hash<std::string>{}(eng::json_str(plan, "id")) & 0xffffffu);
@@ -84,6 +85,38 @@ bool StreetDressing::clear_at(glm::vec2 p, float radius) const {
     return true;
 }
 
+void StreetDressing::check_stops(const std::string& asset, glm::vec2 at,
+                                 const ModelCatalogue::Model& model) {
+    // A prop keeps a doorway and a counter free: the customer steps out
+    // there and the courier stands there.
+    const float radius = std::max(model.footprint.x, model.footprint.y) / 2;
+    for (glm::vec2 q : keep_clear_)
+        if (std::hypot(at.x - q.x, at.y - q.y) < radius + STOP_CLEARANCE) {
+            char buf[256];
+            std::snprintf(buf, sizeof buf,
+                          "plan.json: prop «%s» at (%.1f, %.1f) stands in the way of the door, "
+                          "counter or kerbside stop at (%.1f, %.1f)",
+                          asset.c_str(), at.x, at.y, q.x, q.y);
+            report_.fault(buf);
+        }
+}
+
+void StreetDressing::zone_signs(const eng::Json& plan) {
+    const eng::Json* zones = eng::json_arr(plan, "zones");
+    if (!zones) return;
+    for (const auto& z : *zones) {
+        // The paint alone is easy to miss from the saddle; a sign stands by it.
+        auto at = read_xz(z.value("sign", eng::Json()));
+        if (!at) {
+            report_.fault("plan.json: a no-parking zone needs sign [x, z] for its sign");
+            continue;
+        }
+        if (auto model = add("sign_no_parking", "prop", *at,
+                             static_cast<float>(eng::json_num(z, "sign_yaw"))))
+            check_stops("sign_no_parking", *at, *model);
+    }
+}
+
 void StreetDressing::listed_props(const eng::Json& plan) {
     const eng::Json* props = eng::json_arr(plan, "props");
     if (!props) return;
@@ -97,18 +130,7 @@ void StreetDressing::listed_props(const eng::Json& plan) {
         float yaw = static_cast<float>(eng::json_num(p, "yaw"));
         auto model = add(asset, eng::json_str(p, "group"), *at, yaw);
         if (!model) continue;
-        // A listed prop keeps a doorway and a counter free: the customer
-        // steps out there and the courier stands there.
-        const float radius = std::max(model->footprint.x, model->footprint.y) / 2;
-        for (glm::vec2 q : keep_clear_)
-            if (std::hypot(at->x - q.x, at->y - q.y) < radius + STOP_CLEARANCE) {
-                char buf[256];
-                std::snprintf(buf, sizeof buf,
-                              "plan.json: prop «%s» at (%.1f, %.1f) stands in the way of the door, "
-                              "counter or kerbside stop at (%.1f, %.1f)",
-                              asset.c_str(), at->x, at->y, q.x, q.y);
-                report_.fault(buf);
-            }
+        check_stops(asset, *at, *model);
         if (p.contains("marker")) {
             // The marker goes where the model is used (a charger's plug, a
             // bench's seat); a bench's marker yaw points at its backrest: the

@@ -2,10 +2,10 @@
 // The furniture of the streets: the props the plan lists one by one
 // (benches, chargers, the fountain...), and the ones laid out by rule: lamp
 // posts along streets, traffic lights at crossings, trees over lawns and
-// parapets along the embankment, and the park's gates. Lamps and trees keep
-// clear of doors, crossings and buildings so nothing stands in a doorway or
-// on the road. A bench may be a park customer's meeting place: its door
-// stands in front of the seat.
+// parapets along the embankment, the park's gates and a no-parking sign by
+// every zone. Lamps and trees keep clear of doors, crossings and buildings so
+// nothing stands in a doorway or on the road. A bench may be a park
+// customer's meeting place: its door stands in front of the seat.
 #include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
@@ -40,7 +40,11 @@ class StreetDressing {
     std::optional<ModelCatalogue::Model> add(const std::string& asset, const std::string& group,
                                              glm::vec2 p, float yaw);
     bool clear_at(glm::vec2 p, float radius) const;
+    // A fault when a prop crowds a door, counter or kerbside stop.
+    void check_stops(const std::string& asset, glm::vec2 at, const ModelCatalogue::Model& model);
     void listed_props(const eng::Json& plan);
+    // A no-parking sign at every zone, where the plan puts it.
+    void zone_signs(const eng::Json& plan);
     void lamps(const eng::Json& plan);
     void traffic_lights(const eng::Json& plan);
     void trees(const eng::Json& plan, uint64_t seed);

@@ -70,6 +70,9 @@ struct Broken {
     const char* says;
 };
 
+// Lot 1 made an office tower, with nothing a tower needs.
+const char* TOWER = R"([{"op":"add","path":"/plan/lots/1/kind","value":"tower"}])";
+
 const Broken BROKEN[] = {
     {"required key", R"([{"op":"remove","path":"/orders/rules/max_offers"}])",
      "orders: rules.max_offers is missing"},
@@ -112,6 +115,9 @@ const Broken BROKEN[] = {
     {"building on the street",
      R"([{"op":"replace","path":"/plan/lots/1/rect","value":[-44,-20,-32,-2]}])",
      "lot 1 («house_a») overlaps"},
+    {"two buildings in one place",
+     R"([{"op":"replace","path":"/plan/lots/1/rect","value":[-50,-20,-38,-8]}])",
+     "lot 1 («house_a»): its model overlaps the model of lot 0"},
     {"door inside a building",
      R"([{"op":"add","path":"/orders/doors","value":[{"id":"inner","pos":[-38,-14],"yaw":0,"label":"Двор","floors":1,"number":9,"entrance":1}]}])",
      "door «inner» at (-38.0, -14.0) is inside a building"},
@@ -142,19 +148,31 @@ const Broken BROKEN[] = {
     {"garage drop-off in a zone",
      R"([{"op":"replace","path":"/plan/zones/0/rect","value":[10,-8,20,-2]}])",
      "the garage's drop-off point (15.5, -5.3) lies in a no-parking zone"},
-    {"police at the start",
+    {"a patrol passing the start",
      R"([{"op":"add","path":"/people/police/-","value":{"pos":[-40,-20],"yaw":0,"behaviour":"patrol","see_radius":10,"route":[[-40,-20],[-26,2]]}}])",
-     "police at (-26.0, 2.0) watch the courier's start (-24.0, 5.5)"},
+     "the police at (-26.0, 2.0) watch the courier's start (-24.0, 5.5)"},
+    {"no-parking zone without its sign", R"([{"op":"remove","path":"/plan/zones/0/sign"}])",
+     "a no-parking zone needs sign [x, z] for its sign"},
+    {"a post watching the start",
+     R"([{"op":"replace","path":"/people/police/0/pos","value":[-28,6]}])",
+     "the police at (-28.0, 6.0) watch the courier's start (-24.0, 5.5)"},
+    {"tower without a lift", TOWER, "tower door «main_3» has no lift"},
+    {"tower without a guard", TOWER, "tower door «main_3» at (-38.0, -7.4) has no lobby guard"},
+    {"tower without red markings", TOWER,
+     "tower door «main_3» at (-38.0, -7.4) has no no-parking zone in front of it"},
     {"police over the sidewalk the courier rides off on",
      R"([{"op":"replace","path":"/people/police/0/pos","value":[-6,6]}])",
-     "police at (-6.0, 6.0) watch the courier's start (-24.0, 5.5)"},
+     "the police at (-6.0, 6.0) watch the courier's start (-24.0, 5.5)"},
     {"police over the first ride",
      R"([{"op":"replace","path":"/people/police/0/pos","value":[-6,-10]},
          {"op":"replace","path":"/people/police/0/see_radius","value":6}])",
-     "police at (-6.0, -10.0) watch the sidewalk at (-11.0, -7.0) on the first ride"},
+     "the police at (-6.0, -10.0) watch the sidewalk at (-11.0, -7.0) on the first ride"},
     {"lane off the road",
      R"([{"op":"replace","path":"/plan/traffic/lanes/0/points","value":[[-58,-2],[-20,-12]]}])",
      "traffic lane 0 leaves the road"},
+    {"charger far from the cafe",
+     R"([{"op":"replace","path":"/plan/props/1/pos","value":[-50,6.2]}])",
+     "no charger within 15 m of the couriers' cafe"},
 };
 
 TEST_F(DistrictGen, EachFaultFailsTheBuildWithItsMessage) {
@@ -178,8 +196,10 @@ TEST_F(DistrictGen, ProjectDistrictsPassTheirChecks) {
         catalogue(*models);
     ToolRun r = run_on(fs::path(HOP_SOURCE_DIR) / "content");
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_TRUE(fs::exists(levels() / "old_town_layout.json")) << r.output;
-    EXPECT_TRUE(fs::exists(levels() / "old_town_ground.gltf")) << r.output;
+    for (const char* id : {"old_town", "city"}) {
+        EXPECT_TRUE(fs::exists(levels() / (std::string(id) + "_layout.json"))) << r.output;
+        EXPECT_TRUE(fs::exists(levels() / (std::string(id) + "_ground.gltf"))) << r.output;
+    }
 }
 
 std::string fixture_catalogue() {
@@ -224,6 +244,61 @@ TEST_F(DistrictGen, TheCatalogueSetsDoorsCountersAndPointsFromTheModels) {
             EXPECT_EQ(m["pos"], eng::Json::parse("[22.0, 0.0, 5.3]"));
         }
     }
+}
+
+TEST_F(DistrictGen, AnEstateHouseIsToldApartByCorpusAndBuildingOnBothWalls) {
+    catalogue(fixture_catalogue());
+    write(fixture()
+              .patch(eng::Json::parse(BLOCK))
+              .patch(eng::Json::parse(
+                  R"([{"op":"add","path":"/plan/lots/5/corpus","value":4},
+            {"op":"add","path":"/plan/lots/5/building","value":2},
+            {"op":"add","path":"/plan/lots/5/bignum_back","value":true}])")));
+    ToolRun r = run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto orders = eng::load_json_file(levels() / "tiny_orders.json");
+    ASSERT_TRUE(orders);
+    const eng::Json& doors = (*orders)["doors"];
+    EXPECT_EQ(doors[3]["id"], "main_7k4s2_1");
+    EXPECT_EQ(doors[3]["label"], "ул. Главная, 7 к.4 стр.2, под. 1");
+    EXPECT_EQ(doors[3]["plate_text"], "7 к.4 стр.2\nпод. 1");
+    EXPECT_EQ(doors[3]["number"], 7);
+    EXPECT_EQ(doors[4]["id"], "main_7k4s2_2");
+    // The number on the street front and, turned round, on the back wall
+    // of the 8 m deep block.
+    const eng::Json expected = eng::Json::parse(R"([
+        {"text":"7 к.4 стр.2","pos":[52.0,10.0,-7.92],"yaw":0.0,"size":2.0},
+        {"text":"7 к.4 стр.2","pos":[52.0,10.0,-16.08],"yaw":180.0,"size":2.0}])");
+    ASSERT_EQ((*orders)["bignums"].size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ((*orders)["bignums"][i]["text"], expected[i]["text"]);
+        EXPECT_EQ((*orders)["bignums"][i]["yaw"], expected[i]["yaw"]);
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR((*orders)["bignums"][i]["pos"][k].get<double>(),
+                        expected[i]["pos"][k].get<double>(), 1e-4);
+    }
+}
+
+TEST_F(DistrictGen, ATowerGetsItsLobbyGuardFromItsModel) {
+    catalogue(fixture_catalogue());
+    write(fixture().patch(eng::Json::parse(BLOCK)).patch(eng::Json::parse(R"([
+        {"op":"replace","path":"/plan/lots/1","value":{"rect":[-44,-20,-32,-8],"face":"s",
+         "asset":"tower_a","street":"main","number":3,"floors":12,"lift":true,"kind":"tower"}},
+        {"op":"add","path":"/plan/zones/-","value":{"rect":[-42,-8,-34,-1],"sign":[-33,-6.5]}}])")));
+    ToolRun r = run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto population = eng::load_json_file(levels() / "tiny_population.json");
+    auto layout = eng::load_json_file(levels() / "tiny_layout.json");
+    ASSERT_TRUE(population && layout);
+    // Behind the glass, where the model keeps its desk, looking at the street.
+    ASSERT_EQ((*population)["guards"].size(), 1u);
+    EXPECT_EQ((*population)["guards"][0]["pos"], eng::Json::parse("[-36.0, 0.0, -11.0]"));
+    EXPECT_EQ((*population)["guards"][0]["yaw"], 0.0);
+    // A sign stands by each of the two zones.
+    int signs = 0;
+    for (const auto& i : (*layout)["instances"])
+        signs += i["asset"] == "sign_no_parking";
+    EXPECT_EQ(signs, 2);
 }
 
 const Broken WITH_CATALOGUE[] = {

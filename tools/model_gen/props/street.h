@@ -16,11 +16,15 @@ struct PropMaker {
 
 // Street furniture and road works (the level's small props).
 std::vector<PropMaker> street_props();
+// The housing estates' yards: the playground.
+std::vector<PropMaker> yard_props();
 // Trees and bushes.
 std::vector<PropMaker> greenery();
 // Lamps, traffic lights, the fountain, parapets, bridge pieces, stairs.
 std::vector<PropMaker> street_structures();
 // The park's gates, pond and picnic blanket; the market stall.
 std::vector<PropMaker> park_props();
+// The no-parking sign by the red markings.
+std::vector<PropMaker> parking_signs();
 
 }  // namespace model_gen
