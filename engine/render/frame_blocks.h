@@ -20,8 +20,9 @@ struct FrameBlock {
     glm::vec4 fog;         // linear colour, w: density (0: no fog)
     glm::vec4 post;        // exposure, filmic white scale
     glm::vec4 adjust;      // brightness, contrast, saturation, fog sky affect
-    glm::vec4 dir_color[MAX_DIRECTIONAL_LIGHTS];  // linear × energy, w: 1 when it casts the shadow
-    glm::vec4 dir_dir[MAX_DIRECTIONAL_LIGHTS];    // direction travelled, w: 1 when in the sky
+    glm::vec4 dir_color[MAX_DIRECTIONAL_LIGHTS];  // linear × energy, w: its shadow strength when it
+                                                  // casts the shadow, else 0
+    glm::vec4 dir_dir[MAX_DIRECTIONAL_LIGHTS];  // direction travelled, w: 1 when in the sky
     glm::vec4 counts;  // directional lights, cascades, shadow texel (u), shadow max distance
     glm::vec4 grid;    // light grid origin x, origin z, cell size, cells per side
     glm::mat4 shadow_matrix[MAX_CASCADES];

@@ -54,7 +54,8 @@ FrameBlock make_frame_block(const FrameInputs& in) {
     int nd = 0;
     for (const DirectionalLight3D* l : in.lights) {
         fb.dir_color[nd] = lin(l->color, l->energy);
-        fb.dir_color[nd].w = (l == in.sun && !cascades.empty()) ? 1.0f : 0.0f;
+        fb.dir_color[nd].w =
+            (l == in.sun && !cascades.empty()) ? std::clamp(l->shadow_strength, 0.05f, 1.0f) : 0.0f;
         fb.dir_dir[nd] = glm::vec4(l->direction(), l->show_in_sky ? 1.0f : 0.0f);
         ++nd;
     }

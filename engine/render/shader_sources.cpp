@@ -153,7 +153,7 @@ void main() {
     v_sun = vec3(0.0);
     for (int i = 0; i < DIR_COUNT; ++i) {
         vec3 c = u_dir_color[i].rgb * max(dot(n, -u_dir_dir[i].xyz), 0.0);
-        if (i == 0 && u_dir_color[0].w > 0.5)
+        if (i == 0 && u_dir_color[0].w > 0.0)
             v_sun = c;
         else
             v_light += c;
@@ -273,7 +273,7 @@ vec3 light_surface(SurfaceData s) {
     vec3 sun = vec3(0.0);
     for (int i = 0; i < DIR_COUNT; ++i) {
         vec3 c = u_dir_color[i].rgb * max(dot(n, -u_dir_dir[i].xyz), 0.0);
-        if (i == 0 && u_dir_color[0].w > 0.5)
+        if (i == 0 && u_dir_color[0].w > 0.0)
             sun = c;
         else
             diffuse += c;
@@ -282,7 +282,8 @@ vec3 light_surface(SurfaceData s) {
     float shadow = 1.0;
 #ifdef SHADOWS
     // Faces turned from the sun need no shadow lookup.
-    if (sun.r + sun.g + sun.b > 0.0) shadow = sun_shadow();
+    // The sun's shadow strength (w) lets an overcast sky light the shade.
+    if (sun.r + sun.g + sun.b > 0.0) shadow = mix(1.0, sun_shadow(), u_dir_color[0].w);
 #endif
     diffuse += sun * shadow;
 #if POINTS_PER_PIXEL > 0

@@ -15,6 +15,9 @@ class DirectionalLight3D : public Light3D, public WorldMember<DirectionalLight3D
     // stripes on lit faces and let shadows start a little later.
     float shadow_bias = 0.04f;
     float shadow_normal_bias = 1.5f;
+    // How dark its shadow is: 1 keeps only the ambient light in the shade,
+    // less lets that share of the light through (an overcast sky's soft shade).
+    float shadow_strength = 1.0f;
     // Whether the sky draws this light's disc.
     bool show_in_sky = true;
 

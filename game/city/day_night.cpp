@@ -138,6 +138,7 @@ void DayNight::apply() {
     if (sun_) {
         sun_->color = light->sun_color;
         sun_->energy = light->sun_energy * 1.15f;
+        sun_->shadow_strength = light->shadow;
         sun_->set_rotation_euler({light->sun_pitch, light->sun_yaw, 0.0f});
     }
     if (world_) {

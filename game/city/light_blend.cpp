@@ -60,6 +60,7 @@ LightKey blend(const LightKey& a, const LightKey& b, float t) {
     k.ambient_energy = glm::mix(a.ambient_energy, b.ambient_energy, t);
     k.fog_density = glm::mix(a.fog_density, b.fog_density, t);
     k.emission = glm::mix(a.emission, b.emission, t);
+    k.shadow = glm::mix(a.shadow, b.shadow, t);
     return k;
 }
 

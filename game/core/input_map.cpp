@@ -55,6 +55,9 @@ const std::vector<ActionBinding>& bindings() {
         {"cam_reset", {SDL_SCANCODE_V}, {}, {}},
         {"look_left", {}, {}, PadAxis{SDL_CONTROLLER_AXIS_RIGHTX, -1}},
         {"look_right", {}, {}, PadAxis{SDL_CONTROLLER_AXIS_RIGHTX, 1}},
+        // Tab is the phone's key; made here first, the interface's focus
+        // step keeps no key of its own (arrows and the pad move the focus).
+        {"ui_focus_next", {}, {}, {}},
     };
     return table;
 }

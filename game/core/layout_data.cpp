@@ -45,6 +45,7 @@ LightKey parse_light_key(const Field& f) {
     k.ambient_energy = static_cast<float>(f["ambient_energy"].num());
     k.fog_density = static_cast<float>(f["fog_density"].num());
     k.emission = static_cast<float>(f["emission"].num_or(0.0));
+    k.shadow = static_cast<float>(f["shadow"].num_or(1.0));
     return k;
 }
 

@@ -52,6 +52,7 @@ struct LightKey {
     float ambient_energy = 1.0f;
     float fog_density = 0.0f;
     float emission = 0.0f;
+    float shadow = 1.0f;  // the sun's shadow strength: lower under clouds
 };
 
 struct Marker {

@@ -207,14 +207,12 @@ eng::Button* GarageScreen::tile(const std::string& id) const {
 
 void GarageScreen::_select(const std::string& id) {
     selected[tab] = id;
-    std::string name = id, desc;
+    std::string name = item_name(id), desc;
     if (id == "bicycle") {
-        name = "Велосипед";
         desc =
             "Старый друг: скрипит, зато не разряжается. Едет по лестницам и паркам. Педали — "
             "это твои силы.";
     } else if (const ShopItem* item = find_shop(id)) {
-        name = std::string(item->name);
         desc = with_keys_named(item->desc);
     }
     _drop_children(extras_);

@@ -34,7 +34,7 @@ class GarageScreen : public eng::Control {
     static constexpr eng::Color TEAL_D = eng::rgb_hex(0x137a75);
     static constexpr eng::Color GREEN = eng::rgb_hex(0x5ccf3c);
     static constexpr eng::Color PIP_GREY = eng::rgb_hex(0x9aa3a8);
-    static constexpr glm::vec2 TILE{168.0f, 176.0f};
+    static constexpr glm::vec2 TILE{168.0f, 200.0f};
     static constexpr glm::vec2 LOOK_TILE{168.0f, 120.0f};
     static constexpr float SPIN_RATE = 0.6f;  // radians per second
     static constexpr double FLAT_FIX_PRICE = 10.0;
@@ -73,6 +73,8 @@ class GarageScreen : public eng::Control {
     std::string _owned(const std::string& id) const;
     // The text on a look tile.
     static std::string look_text(const std::string& id);
+    // What a shop tile sells, as its tile and the panel name it.
+    static std::string item_name(const std::string& id);
 
     // ---- What tests and harnesses read.
     GaragePreview* preview() const { return preview_; }

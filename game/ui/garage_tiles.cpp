@@ -44,6 +44,13 @@ void tile_pill(eng::Node* parent, const std::string& text, bool price) {
     UiKit::label(row, text, 18, UiKit::INK);
 }
 
+// A tile's white caption, wrapped at spaces to the tile's width.
+void tile_caption(eng::Node* parent, const std::string& text, float size) {
+    eng::Label* l = UiKit::label(parent, text, size, UiKit::WHITE, true, eng::HAlign::Center);
+    l->set_outline(size * 0.3f, GarageScreen::TEAL_D);
+    UiKit::set_weight(l, 700);
+}
+
 // A column filling the tile, centred, letting the pointer through.
 eng::VBoxContainer* tile_column(eng::Button* b) {
     eng::VBoxContainer* col = UiKit::vbox(b, 6);
@@ -87,8 +94,24 @@ std::string GarageScreen::look_text(const std::string& id) {
     if (id == "cap")
         return std::string("Кепка: ") +
                (Game::get().get_bool({"look", "cap"}, true) ? "да" : "нет");
-    if (id.starts_with("bag")) return id == bag_id(BAG_GOLD) ? "Сумка легенды" : "Сумка";
+    if (id.starts_with("bag")) {
+        // Each bag says which one it is: three tiles reading the same word
+        // looked like one item shown three times.
+        static const std::map<std::string, std::string> bags = {
+            {bag_id(BAGS[0]), "Бирюзовая сумка"},
+            {bag_id(BAGS[1]), "Коралловая сумка"},
+            {bag_id(BAGS[2]), "Сиреневая сумка"},
+            {bag_id(BAG_GOLD), "Сумка легенды"}};
+        auto it = bags.find(id);
+        return it != bags.end() ? it->second : "Сумка";
+    }
     return "";  // a jacket tile is its colour
+}
+
+std::string GarageScreen::item_name(const std::string& id) {
+    if (id == "bicycle") return "Велосипед";
+    if (const ShopItem* item = find_shop(id)) return std::string(item->name);
+    return id;
 }
 
 std::string GarageScreen::_owned(const std::string& id) const {
@@ -155,10 +178,14 @@ void GarageScreen::_tile_contents(eng::Button* b, const std::string& id) {
         auto* icon = col->add<eng::TextureRect>(pic, "Picture");
         icon->set_ignore_texture_size(true);
         icon->set_stretch_mode(eng::StretchMode::KeepAspectCentered);
-        icon->set_custom_minimum_size({104.0f, 96.0f});
+        icon->set_custom_minimum_size({104.0f, 84.0f});
         icon->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
         icon->set_mouse_filter(eng::MouseFilter::Ignore);
     }
+    eng::Label* name =
+        UiKit::label(col, item_name(id), 17, UiKit::WHITE, true, eng::HAlign::Center);
+    name->set_outline(5.0f, TEAL_D);
+    UiKit::set_weight(name, 700);
     const ShopItem* item = find_shop(id);
     if (tab == "upgrades" && item) {
         eng::HBoxContainer* pips = UiKit::hbox(col, 6);
@@ -184,11 +211,7 @@ void GarageScreen::_tile_contents(eng::Button* b, const std::string& id) {
 void GarageScreen::_look_tile_contents(eng::Button* b, const std::string& id) {
     eng::VBoxContainer* col = tile_column(b);
     std::string text = look_text(id);
-    if (!text.empty()) {
-        eng::Label* l = UiKit::label(col, text, 20, UiKit::WHITE, false, eng::HAlign::Center);
-        l->set_outline(6.0f, TEAL_D);
-        UiKit::set_weight(l, 700);
-    }
+    if (!text.empty()) tile_caption(col, text, 19);
     CourierLook look = CourierLook::from_state(Game::get());
     bool current = id == "g_" + look.gender || id == "h_" + look.hair || id == look.jacket ||
                    id == bag_id(look.bag);

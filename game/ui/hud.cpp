@@ -24,7 +24,6 @@ namespace game {
 
 namespace {
 constexpr float OBJECTIVE_W = 760.0f;
-constexpr float BANNER_RISE = 110.0f;  // above the screen's middle
 constexpr float PROMPT_LIFT = 36.0f;
 
 eng::VBoxContainer* hud_column(eng::Node* parent, float sep) {
@@ -68,8 +67,6 @@ Hud::Hud(World& world) : eng::Control("Hud"), world_(world) {
     }
 
     build_bottom();
-    banner_ = add<HudBanner>();
-    banner_->place(eng::LayoutPreset::Center, {0.0f, -BANNER_RISE});
 }
 
 Hud::~Hud() = default;
@@ -107,6 +104,10 @@ void Hud::build_top_centre() {
     objective_->set_h_align(eng::HAlign::Center);
     objective_->set_custom_minimum_size({OBJECTIVE_W, 0.0f});
     objective_->set_visible(false);
+    // Under the clock and the objective, so it stays above the road's
+    // vanishing point and the rider still sees what is coming.
+    banner_ = col->add<HudBanner>();
+    banner_->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
     toasts_ = col->add<ToastList>();
     toasts_->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
 }
@@ -162,7 +163,9 @@ void Hud::show_clock() {
     DayNight* dn = world_.daynight;
     std::string time = dn ? dn->clock_text() : std::string();
     clock_->set_text(text_format("День %d · %s", int(g.get_int({"day"}, 1)), time.c_str()));
-    weather_->set_text(dn ? hud_weather_word(dn->rain, dn->heat, dn->is_night()) : std::string());
+    weather_->set_text(dn ? hud_weather_word(dn->rain, dn->heat, dn->is_night(),
+                                             std::max(dn->snow, dn->snow_cover))
+                          : std::string());
     weather_->set_visible(!weather_->text().empty());
 }
 

@@ -7,12 +7,12 @@ namespace game {
 
 HudBanner::HudBanner() : eng::PanelContainer("Banner") {
     set_mouse_filter(eng::MouseFilter::Ignore);
-    add_style_override("panel", UiKit::box(UiKit::SUN, UiKit::INK, 5, 28, 22));
-    eng::VBoxContainer* col = UiKit::vbox(this, 6);
+    add_style_override("panel", UiKit::box(UiKit::SUN, UiKit::INK, 4, 22, 10));
+    eng::VBoxContainer* col = UiKit::vbox(this, 2);
     col->set_mouse_filter(eng::MouseFilter::Ignore);
-    title_ = UiKit::title(col, "", 36);
+    title_ = UiKit::title(col, "", 28);
     UiKit::set_weight(title_, 800);
-    text_ = UiKit::label(col, "", 24, UiKit::INK, true, eng::HAlign::Center);
+    text_ = UiKit::label(col, "", 20, UiKit::INK, true, eng::HAlign::Center);
     text_->set_custom_minimum_size({TEXT_WIDTH, 0.0f});
     set_visible(false);
 }

@@ -13,7 +13,7 @@ class HudBanner : public eng::PanelContainer {
   public:
     static constexpr double SHOWN = 4.5;
     static constexpr float NOTIFY_VOLUME = 0.5f;
-    static constexpr float TEXT_WIDTH = 640.0f;
+    static constexpr float TEXT_WIDTH = 760.0f;
 
     HudBanner();
 

@@ -9,11 +9,13 @@ namespace game {
 namespace {
 constexpr float RAIN_WORD = 0.4f;
 constexpr float HEAT_WORD = 0.5f;
+constexpr float SNOW_WORD = 0.4f;
 constexpr double MS_TO_KMH = 3.6;
 }  // namespace
 
-std::string hud_weather_word(float rain, float heat, bool night) {
+std::string hud_weather_word(float rain, float heat, bool night, float snow) {
     if (rain > RAIN_WORD) return "дождь";
+    if (snow > SNOW_WORD) return "снег";
     if (heat > HEAT_WORD) return "жара";
     if (night) return "ночь";
     return {};

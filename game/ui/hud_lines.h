@@ -11,8 +11,8 @@
 
 namespace game {
 
-// "дождь", "жара", "ночь" or "" (rain first, then heat, then night).
-std::string hud_weather_word(float rain, float heat, bool night);
+// "дождь", "снег", "жара", "ночь" or "" (rain first, then snow, heat, night).
+std::string hud_weather_word(float rain, float heat, bool night, float snow = 0.0f);
 
 // "» <label> · осталось 1:15" (or "опоздание") when the GPS leads to an
 // order, with " · этаж N" at a door above the ground floor; otherwise the

@@ -119,7 +119,11 @@ bool TouchControls::on_touch(const eng::InputEvent& e) {
 }
 
 glm::vec2 TouchControls::phone_toggle() const {
-    const float reach = world && world->screens ? world->screens->phone_reach_from_right() : 0.0f;
+    float reach = world && world->screens ? world->screens->phone_reach_from_right() : 0.0f;
+    // The phone lives on the interface layer, whose units differ from this
+    // layer's when the window stands upright: through window pixels.
+    if (const eng::UiLayer* ui = world ? world->ui : nullptr; ui && ui->size().x > 0.0f)
+        reach = reach * ui->scale() / scale();
     return phone_toggle_beside(size(), reach);
 }
 

@@ -10,6 +10,7 @@ import {
   buttonCentre,
   bytesBefore,
   frameRate,
+  phoneToggleWhileOpen,
   sleep,
   startWithUserData,
   waitFor,
@@ -44,12 +45,12 @@ async function touchControlsShown(page, name) {
   assert.ok(g > r + 40 && b > r + 30, `the touch controls are drawn (${[r, g, b]} under «Хоп!»)`);
 }
 
-// «Хоп!» opens the phone and closes it again.
+// «Хоп!» opens the phone and, waiting left of it, closes it again.
 async function phoneOpensAndCloses(page) {
   const { at } = await touchControl(page, "phone");
   await page.tap(...at);
   await waitForText(page, /^Заказы$/);
-  await page.tap(...at);
+  await page.tap(...(await phoneToggleWhileOpen(page)));
   await waitForText(page, SPEED);
 }
 

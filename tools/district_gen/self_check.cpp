@@ -35,6 +35,33 @@ std::string where(const glm::vec3& p) {
     return buf;
 }
 
+// Sidewalk cells within `slack` of a route: a rider following the GPS line
+// cuts its corners over the kerb.
+std::vector<glm::vec3> sidewalk_near(const std::vector<glm::vec3>& route, float slack,
+                                     const game::LevelGrid& grid) {
+    std::set<std::pair<int, int>> seen;
+    std::vector<glm::vec3> out;
+    const int reach = static_cast<int>(std::ceil(slack / 0.5f));
+    auto visit = [&](const glm::vec3& p) {
+        for (int dj = -reach; dj <= reach; ++dj)
+            for (int di = -reach; di <= reach; ++di) {
+                const glm::vec3 q = p + glm::vec3(di * 0.5f, 0.0f, dj * 0.5f);
+                const glm::ivec2 c = grid.cell_of(q);
+                if (flat_distance(p, q) > slack || grid.code_at_cell(c) != 's' ||
+                    !seen.insert({c.x, c.y}).second)
+                    continue;
+                out.push_back(grid.cell_center(c));
+            }
+    };
+    if (route.size() == 1) visit(route[0]);
+    for (size_t i = 1; i < route.size(); ++i) {
+        const float len = flat_distance(route[i - 1], route[i]);
+        for (float t = 0.0f; t <= len; t += 0.5f)
+            visit(route[i - 1] + (route[i] - route[i - 1]) * (len > 0 ? t / len : 0.0f));
+    }
+    return out;
+}
+
 }  // namespace
 
 SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const eng::Json& orders,
@@ -428,22 +455,42 @@ void SelfCheck::towers() {
     }
 }
 
+// A fresh day starts with the courier on the pavement beside the vehicle;
+// a beginner rides off along it and follows the GPS line to the pizzeria,
+// cutting corners over the kerb. An officer in sight of any of that would
+// fine the first push-off.
 void SelfCheck::police() {
-    const eng::Json* ps = eng::json_arr(population_, "police");
-    if (!ps) return;
-    // A fresh day must not open with a fine for the first metre ridden.
-    for (const auto& p : *ps) {
-        const float see = static_cast<float>(eng::json_num(p, "see_radius", 14.0));
-        std::vector<glm::vec3> spots = {vec_of(p.value("pos", eng::Json()))};
-        if (eng::json_str(p, "behaviour") == "patrol")
-            for (const auto& q : p.value("route", eng::Json::array()))
-                spots.push_back(vec_of(q));
-        for (const glm::vec3& s : spots)
-            if (flat_distance(s, start_) < see) {
-                report_.fault("the police at " + where(s) + " watch the courier's start " +
+    const eng::Json* officers = eng::json_arr(population_, "police");
+    if (!officers) return;
+    const std::vector<glm::vec3> at_start = sidewalk_near({start_}, START_RIDE_M, grid_);
+    std::vector<glm::vec3> first_ride;
+    if (const eng::Json* rs = eng::json_obj(orders_, "restaurants"); rs && rs->contains("pizza"))
+        first_ride =
+            sidewalk_near(nav_.path(start_, vec_of((*rs)["pizza"].value("pickup", eng::Json())),
+                                    game::NavMode::Bicycle),
+                          ROUTE_SLACK_M, grid_);
+    for (const auto& p : *officers) {
+        const float sees = static_cast<float>(eng::json_num(p, "see_radius", 14.0));
+        std::vector<glm::vec3> beat = {vec_of(p.value("pos", eng::Json()))};
+        for (const auto& q : p.value("route", eng::Json::array()))
+            beat.push_back(vec_of(q));
+        for (const glm::vec3& at : beat) {
+            auto seen = [&](const std::vector<glm::vec3>& cells) -> const glm::vec3* {
+                for (const glm::vec3& c : cells)
+                    if (flat_distance(at, c) < sees) return &c;
+                return nullptr;
+            };
+            if (flat_distance(at, start_) < sees || seen(at_start)) {
+                report_.fault("the police at " + where(at) + " watch the courier's start " +
                               where(start_));
                 break;
             }
+            if (const glm::vec3* c = seen(first_ride)) {
+                report_.fault("the police at " + where(at) + " watch the sidewalk at " + where(*c) +
+                              " on the first ride to the pizzeria");
+                break;
+            }
+        }
     }
 }
 

@@ -4,8 +4,9 @@
 // courier's start, that offers can find doors, that the shops, benches,
 // thieves and road works have their points, that nothing stands in the way,
 // that motor vehicles bound for the park stop at its gates, that every
-// tower has its lift, guard and red markings, that no police post watches
-// the start, and that the quests name things that exist. Each fault is a line in the
+// tower has its lift, guard and red markings, that no police watch the
+// start or a beginner's first ride, and that the quests name things that
+// exist. Each fault is a line in the
 // report; any fault fails the build.
 #include <vector>
 
@@ -31,6 +32,11 @@ class SelfCheck {
     static constexpr float WRONG_PIN_M = 6.0f;
     // Interaction points may float or sink this much over the ground.
     static constexpr float GROUND_TOLERANCE_M = 0.5f;
+    // No police may see the start, the sidewalk a beginner rides off on
+    // (this far around the start), or the sidewalk this close to the first
+    // route, from the start to the pizzeria.
+    static constexpr float START_RIDE_M = 15.0f;
+    static constexpr float ROUTE_SLACK_M = 3.0f;
     // A moped or car bound for a park door stops at most this far from a gate.
     static constexpr float GATE_REACH_M = 8.0f;
     // The game turns the nearest lobby guard within this reach to the courier.

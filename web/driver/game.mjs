@@ -72,6 +72,23 @@ export async function touchControl(page, id) {
   return { at: [x * scale, y * scale], radius: c.radius * scale };
 }
 
+// Where «Хоп!» waits while the phone is open (TouchControls::phone_toggle):
+// at its usual height, its disc and hit slack (52 × 1.12) plus 16 units left
+// of the phone's frame. The frame's left side is found 40 interface units
+// left of the phone's first tab (the frame's and its screen's margins).
+export async function phoneToggleWhileOpen(page) {
+  const { width, height, ratio } = await page.evaluate(
+    "({ width: innerWidth, height: innerHeight, ratio: devicePixelRatio })",
+  );
+  const uiScale = Math.min((width * ratio) / DESIGN[0], (height * ratio) / DESIGN[1]) / ratio;
+  const tab = await page.evaluate(`Module.hopFindButton("Заказы")`);
+  if (!tab) throw new Error("the phone's tabs are not on screen");
+  const { at, radius } = await touchControl(page, "phone");
+  const perUnit = radius / TOUCH.phone.radius;
+  const frameLeft = tab.x - 40 * uiScale;
+  return [frameLeft - (TOUCH.phone.radius * 1.12 + 16) * perUnit, at[1]];
+}
+
 // Writes files into the game's user data folder (IndexedDB) and reloads the
 // page, which then starts with them.
 export async function startWithUserData(page, files) {

@@ -109,6 +109,26 @@ TEST_F(DayNightTest, LightingReachesTheSunAndTheSkyWithTheirFactors) {
     EXPECT_NEAR(env.sky.ground_bottom_color.r, 0.3f, 1e-5f);
     EXPECT_TRUE(env.fog_enabled);
     EXPECT_EQ(env.tonemap, eng::ToneMapping::Filmic);
+    EXPECT_FLOAT_EQ(sun->shadow_strength, 1.0f);
+}
+
+TEST_F(DayNightTest, RainDimsTheSunAndSoftensItsShadow) {
+    auto wet = keys();
+    wet["rain"] = plain_key(0.5f, 0.04f);
+    wet["rain"].shadow = 0.4f;
+    dn = tree.current_scene()->add<DayNight>();
+    dn->setup(nullptr, wet);
+    dn->hour = 13.0;
+    dn->rain = 1.0f;
+    dn->apply();
+    auto* sun = eng::find_typed<eng::DirectionalLight3D>(*dn, "Sun");
+    ASSERT_TRUE(sun);
+    // Full rain goes 85 % of the way to its key.
+    EXPECT_NEAR(sun->energy, (2.0f + (0.5f - 2.0f) * 0.85f) * 1.15f, 1e-5f);
+    EXPECT_NEAR(sun->shadow_strength, 1.0f - 0.6f * 0.85f, 1e-5f);
+    dn->rain = 0.0f;
+    dn->apply();
+    EXPECT_FLOAT_EQ(sun->shadow_strength, 1.0f);
 }
 
 TEST_F(DayNightTest, RainAndSnowRampTowardTheirTargetsAndDriveTheParticles) {

@@ -37,7 +37,7 @@ class GarageScene : public WorldScene {
             if (b->text() == text && !b->is_queued_for_deletion()) return b;
         return nullptr;
     }
-    // The texts on a tile: its pill, its caption.
+    // The texts on a tile: its caption (a shop tile's name), its pill.
     std::vector<std::string> tile_texts(const std::string& id) const {
         std::vector<std::string> out;
         eng::Button* t = garage()->tile(id);

@@ -46,8 +46,11 @@ TEST_F(Looks, OpeningTheWardrobeChangesNothing) {
     EXPECT_EQ(tile_texts("g_m"), (std::vector<std::string>{"Парень", "✓ выбрано"}));
     EXPECT_EQ(tile_texts("h_short"), (std::vector<std::string>{"Короткая", "✓ выбрано"}));
     EXPECT_EQ(tile_texts("#22b8b0"), std::vector<std::string>{"✓ выбрано"});
-    EXPECT_EQ(tile_texts("bag#22b8b0"), (std::vector<std::string>{"Сумка", "✓ выбрано"}));
+    EXPECT_EQ(tile_texts("bag#22b8b0"), (std::vector<std::string>{"Бирюзовая сумка", "✓ выбрано"}));
     EXPECT_EQ(tile_texts("bag#e0b040"), std::vector<std::string>{"Сумка легенды"});
+    // No two bags read the same.
+    EXPECT_EQ(tile_texts("bag#ef6a5b"), std::vector<std::string>{"Коралловая сумка"});
+    EXPECT_EQ(tile_texts("bag#8a6fd1"), std::vector<std::string>{"Сиреневая сумка"});
     EXPECT_EQ(tile_texts("cap"), std::vector<std::string>{"Кепка: да"});
     EXPECT_EQ(tile_texts("#3f7fc9"), std::vector<std::string>{});
     EXPECT_EQ(garage()->tile("#3f7fc9")->get_style("normal")->bg, eng::color_from_hex("#3f7fc9"));
@@ -92,7 +95,7 @@ TEST_F(Looks, TheGoldBagIsTheLegendsOnly) {
     EXPECT_EQ(garage()->name_label()->text(), "Золотая термосумка");
     EXPECT_EQ(garage()->desc_label()->text(),
               "Только для звания «Курьер-легенда». Сейчас ты — «Мастер доставки».");
-    EXPECT_EQ(tile_texts("bag#22b8b0"), (std::vector<std::string>{"Сумка", "✓ выбрано"}));
+    EXPECT_EQ(tile_texts("bag#22b8b0"), (std::vector<std::string>{"Бирюзовая сумка", "✓ выбрано"}));
 
     g.state["xp"] = 1300;
     press_tile("bag#e0b040");
@@ -108,7 +111,7 @@ TEST_F(Looks, AHelmetBoughtIsWornAndComesOff) {
     open("gear", "helmet_half");
     garage()->action()->pressed.emit();
     EXPECT_EQ(g.get_str({"helmet"}), "helmet_half");
-    EXPECT_EQ(tile_texts("helmet_half"), std::vector<std::string>{"надет"});
+    EXPECT_EQ(tile_texts("helmet_half"), (std::vector<std::string>{"Полушлем", "надет"}));
     EXPECT_EQ(garage()->action()->text(), "Снять");
     auto helmet_shown = [&] {
         eng::Node* h = world->player->model()->find_child("ACC_helmet_half");
@@ -119,7 +122,7 @@ TEST_F(Looks, AHelmetBoughtIsWornAndComesOff) {
 
     garage()->action()->pressed.emit();
     EXPECT_EQ(g.get_str({"helmet"}), "");
-    EXPECT_EQ(tile_texts("helmet_half"), std::vector<std::string>{"есть"});
+    EXPECT_EQ(tile_texts("helmet_half"), (std::vector<std::string>{"Полушлем", "есть"}));
     EXPECT_EQ(garage()->action()->text(), "Надеть");
     EXPECT_FALSE(helmet_shown());
     EXPECT_DOUBLE_EQ(g.get_num({"money"}), 145.0);
@@ -129,8 +132,8 @@ TEST_F(Looks, AHelmetBoughtIsWornAndComesOff) {
     garage()->_select("helmet_retro");
     garage()->action()->pressed.emit();
     EXPECT_EQ(g.get_str({"helmet"}), "helmet_retro");
-    EXPECT_EQ(tile_texts("helmet_half"), std::vector<std::string>{"есть"});
-    EXPECT_EQ(tile_texts("helmet_retro"), std::vector<std::string>{"надет"});
+    EXPECT_EQ(tile_texts("helmet_half"), (std::vector<std::string>{"Полушлем", "есть"}));
+    EXPECT_EQ(tile_texts("helmet_retro"), (std::vector<std::string>{"Ретро-шлем", "надет"}));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST_F(Garage, RentingTheScooterWithTwentyCoins) {
     Game& g = Game::get();
     g.state["money"] = 20.0;
     open("vehicle", "scooter");
-    EXPECT_EQ(tile_texts("scooter"), std::vector<std::string>{"300"});
+    EXPECT_EQ(tile_texts("scooter"), (std::vector<std::string>{"Электросамокат", "300"}));
     EXPECT_TRUE(tile_has_coin("scooter"));
     EXPECT_EQ(garage()->action()->text(), "Купить — 300");
     EXPECT_TRUE(garage()->action()->is_disabled());
@@ -27,7 +27,7 @@ TEST_F(Garage, RentingTheScooterWithTwentyCoins) {
     ASSERT_NE(garage(), nullptr);
     EXPECT_EQ(opened("garage"), 1);
     // The fresh screen remembers the scooter and shows the new state.
-    EXPECT_EQ(tile_texts("scooter"), std::vector<std::string>{"сейчас"});
+    EXPECT_EQ(tile_texts("scooter"), (std::vector<std::string>{"Электросамокат", "сейчас"}));
     EXPECT_EQ(garage()->action()->text(), "Ты на нём");
     EXPECT_TRUE(garage()->action()->is_disabled());
     ASSERT_NE(button("Аренда на день — 18"), nullptr);
@@ -80,8 +80,8 @@ TEST_F(Garage, BuyingAVehicleThenTakingItOut) {
     EXPECT_DOUBLE_EQ(g.get_num({"money"}), 100.0);
     EXPECT_TRUE(toasted("Электросамокат теперь твой! Возьми его во вкладке «Транспорт»."));
     // Owned, not yet taken: "свой", "Взять", no rent, its charge told.
-    EXPECT_EQ(tile_texts("scooter"), std::vector<std::string>{"свой"});
-    EXPECT_EQ(tile_texts("bicycle"), std::vector<std::string>{"сейчас"});
+    EXPECT_EQ(tile_texts("scooter"), (std::vector<std::string>{"Электросамокат", "свой"}));
+    EXPECT_EQ(tile_texts("bicycle"), (std::vector<std::string>{"Велосипед", "сейчас"}));
     EXPECT_EQ(garage()->action()->text(), "Взять");
     EXPECT_EQ(button("Аренда на день — 18"), nullptr);
     EXPECT_TRUE(garage()->desc_label()->text().ends_with("  Заряд: 100%."));
@@ -97,7 +97,7 @@ TEST_F(Garage, BuyingAVehicleThenTakingItOut) {
     world->battery = 31.0;
     open("vehicle");
     EXPECT_TRUE(garage()->desc_label()->text().ends_with("  Заряд: 31%."));
-    EXPECT_EQ(tile_texts("bicycle"), std::vector<std::string>{"свой"});
+    EXPECT_EQ(tile_texts("bicycle"), (std::vector<std::string>{"Велосипед", "свой"}));
 }
 
 TEST_F(Garage, UpgradesShowTheirLevelsAndNeedAnElectricVehicle) {
@@ -125,9 +125,9 @@ TEST_F(Garage, UpgradesShowTheirLevelsAndNeedAnElectricVehicle) {
     EXPECT_EQ(g.upgrade_level("battery"), 1);
     EXPECT_EQ(pips("battery")[0], GarageScreen::GREEN);
     EXPECT_EQ(pips("battery")[1], GarageScreen::PIP_GREY);
-    EXPECT_EQ(tile_texts("battery"), std::vector<std::string>{"120"});
+    EXPECT_EQ(tile_texts("battery"), (std::vector<std::string>{"Батарея+", "120"}));
     garage()->action()->pressed.emit();
-    EXPECT_EQ(tile_texts("battery"), std::vector<std::string>{"макс."});
+    EXPECT_EQ(tile_texts("battery"), (std::vector<std::string>{"Батарея+", "макс."}));
     EXPECT_EQ(garage()->action()->text(), "Максимум");
     EXPECT_TRUE(garage()->action()->is_disabled());
 }
@@ -141,7 +141,7 @@ TEST_F(Garage, GearOwnedSaysSo) {
     EXPECT_TRUE(garage()->action()->is_disabled());
     g.state["gear"]["raincoat"] = true;
     open("gear");
-    EXPECT_EQ(tile_texts("raincoat"), std::vector<std::string>{"есть"});
+    EXPECT_EQ(tile_texts("raincoat"), (std::vector<std::string>{"Дождевик", "есть"}));
     EXPECT_EQ(garage()->action()->text(), "Уже есть");
     EXPECT_TRUE(garage()->action()->is_disabled());
 }

@@ -60,6 +60,10 @@ TEST(HudWeatherWord, RainBeforeHeatBeforeNight) {
     EXPECT_EQ(hud_weather_word(0.4f, 0.6f, true), "жара");
     EXPECT_EQ(hud_weather_word(0.0f, 0.5f, true), "ночь");
     EXPECT_EQ(hud_weather_word(0.0f, 0.0f, false), "");
+    // Snow outranks heat and night, rain outranks snow (sleet reads as rain).
+    EXPECT_EQ(hud_weather_word(0.0f, 0.9f, true, 1.0f), "снег");
+    EXPECT_EQ(hud_weather_word(0.5f, 0.0f, false, 1.0f), "дождь");
+    EXPECT_EQ(hud_weather_word(0.0f, 0.0f, false, 0.3f), "");
 }
 
 TEST(HudPrompt, KeyLetterByFocusAndTextAloneOnTouch) {

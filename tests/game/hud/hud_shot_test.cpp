@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/renderer.h"
+#include "engine/scene/camera3d.h"
 #include "game/courier/player.h"
 #include "game/ui/hud.h"
 #include "game/ui/minimap.h"
@@ -76,8 +77,17 @@ TEST_F(HudShot, ToastsBannerCardsAndAFarTargetOverTheOldTown) {
     frames(30);
     eng::Image img = shot(*world, "hud");
 
-    // The banner's sun-yellow face a little above the middle.
-    EXPECT_GT(pixels_near(img, {440, 220}, {840, 330}, UiKit::SUN), 2000);
+    // The banner's sun-yellow face under the clock, wholly above the road's
+    // vanishing point: a point far ahead of the camera at its own height.
+    const eng::Camera3D* cam = world->world().camera();
+    ASSERT_TRUE(cam);
+    glm::vec3 ahead = -cam->global_transform().basis[2];
+    ahead.y = 0.0f;
+    const glm::vec3 far = cam->global_position() + glm::normalize(ahead) * 500.0f;
+    const int horizon = static_cast<int>(cam->unproject_position(far, {1280, 720}).y);
+    ASSERT_GT(horizon, 150);
+    EXPECT_GT(pixels_near(img, {340, 60}, {940, horizon}, UiKit::SUN), 2000);
+    EXPECT_LT(pixels_near(img, {340, horizon}, {940, 600}, UiKit::SUN), 50);
     // Two cream cards in the bottom-right corner, none in the top-right.
     EXPECT_GT(pixels_near(img, {1000, 450}, {1270, 710}, UiKit::CREAM), 15000);
     // The prompt's turquoise at the bottom centre (the courier is by the bicycle).

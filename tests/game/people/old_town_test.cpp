@@ -49,11 +49,20 @@ TEST_F(OldTownPeople, TwoMinutesOfStreetLifeKeepEveryoneOnTheirGround) {
         rival_from.push_back(r.node->position());
     // A minute in the square by the town hall, then a minute back at the start.
     put_courier(-10.0f, 10.0f);
-    size_t back_out = 0;
+    // Who was out by the square; some of them live too far from the start
+    // to stay out once the courier is back there.
+    std::vector<bool> out_at_square;
+    size_t went_home = 0;
     for (int s = 0; s < 240; ++s) {
-        if (s == 120) put_courier(start.x, start.z);
+        if (s == 120) {
+            for (const Pedestrian& p : people->pedestrians)
+                out_at_square.push_back(p.node != nullptr);
+            put_courier(start.x, start.z);
+        }
         run(0.5);
-        if (s == 239) back_out = spawned();
+        if (s == 239)
+            for (size_t i = 0; i < people->pedestrians.size(); ++i)
+                went_home += out_at_square[i] && !people->pedestrians[i].node;
         most_out = std::max(most_out, spawned());
         for (const Pedestrian& p : people->pedestrians) {
             if (!p.node) continue;
@@ -69,9 +78,21 @@ TEST_F(OldTownPeople, TwoMinutesOfStreetLifeKeepEveryoneOnTheirGround) {
                 << "rival at " << r.node->position().x << ", " << r.node->position().z;
     }
     EXPECT_GE(most_out, 3u);
-    EXPECT_LT(back_out, most_out) << "those left behind went home";
+    EXPECT_GT(went_home, 0u) << "those left behind went home";
     for (size_t i = 0; i < people->rivals.size(); ++i)
         EXPECT_GT(ground_dist(people->rivals[i].node->position(), rival_from[i]), 5.0f) << i;
+}
+
+TEST_F(OldTownPeople, TheStreetsByTheStartHavePeopleAtEveryDaytimeHour) {
+    make();
+    for (double hour = 8.0; hour < 23.0; hour += 1.0) {
+        day->hour = hour;
+        run(1.0);
+        int near = 0;
+        for (const Pedestrian& p : people->pedestrians)
+            near += p.node && ground_dist(p.node->position(), start) < 40.0f;
+        EXPECT_GE(near, 2) << "at " << hour << ":00";
+    }
 }
 
 TEST_F(OldTownPeople, AThiefTakesABicycleLeftAtTheStart) {

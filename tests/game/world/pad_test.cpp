@@ -88,6 +88,17 @@ TEST_F(Pad, EveryScreenFocusesAUsableControlWhenItOpensAndWhenTheOneAboveCloses)
     EXPECT_EQ(b->text(), "Продолжить");
 }
 
+TEST_F(Pad, TabOpensAndClosesThePhoneWhileAButtonHasTheFocus) {
+    build();
+    key(SDL_SCANCODE_TAB);
+    run(TICK);
+    ASSERT_EQ(world->screens->top_name(), "phone");
+    ASSERT_TRUE(on_top(ui->focus_owner()));
+    key(SDL_SCANCODE_TAB);
+    run(TICK);
+    EXPECT_EQ(opened("phone"), 0) << "Tab is the phone's, not a focus step";
+}
+
 TEST_F(Pad, TheProfilesBagButtonClosesThePhoneAndOpensTheBag) {
     build();
     Game::get().state["items"]["snack"] = 2;

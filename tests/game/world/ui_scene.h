@@ -57,7 +57,17 @@ class UiScene : public WorldScene {
         }
     }
     void press(const char* action) { eng::Input::get().inject_action_event(action, true); }
-    // A key or pad button pressed and let go.
+    // A keyboard key pressed and let go, as the window would send it.
+    void key(SDL_Scancode code) {
+        for (bool down : {true, false}) {
+            eng::InputEvent e;
+            e.kind = eng::InputEvent::Kind::Key;
+            e.scancode = code;
+            e.pressed = down;
+            eng::Input::get().dispatch(e);
+        }
+    }
+    // An action pressed and let go.
     void tap(const char* action) {
         eng::Input::get().inject_action_event(action, true);
         eng::Input::get().inject_action_event(action, false);

@@ -2,6 +2,8 @@
 // kit with different widths, storeys, colours, roofs and window rhythms,
 // so no two neighbours look copied.
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/meshgen/shapes.h"
 #include "tools/model_gen/buildings/buildings.h"
@@ -53,10 +55,49 @@ const HouseSpec HOUSES[] = {
      true, pal::CORAL, 0.0f, "stone"},
 };
 
+// The wall's colour taken toward ink: railings read as the house's own
+// ironwork, not as holes in the facade.
+std::string deeper(const char* hex, float k) {
+    unsigned r = 0, g = 0, b = 0;
+    std::sscanf(hex, "#%02x%02x%02x", &r, &g, &b);
+    auto ch = [k](unsigned c) { return static_cast<unsigned>(c * (1.0f - k) + 0x2a * k); };
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", ch(r), ch(g), ch(b));
+    return buf;
+}
+
+// A flat strip of half extents `a` and `b` about `c`, turned to face
+// `facing`: railings are seen from the street, and a strip costs two
+// triangles where a bar as a box costs twelve (a house stays under 1000).
+void strip(Kit& k, vec3 c, vec3 a, vec3 b, vec3 facing, int mat) {
+    if (glm::dot(glm::cross(a, b), facing) < 0.0f) a = -a;
+    k.details.quad(c - a - b, c + a - b, c + a + b, c - a + b, mat);
+}
+
+// A slab with a railing of bars round its three open sides.
 void balcony(Kit& k, const Face& f, float u, int floor, int slab, int rail) {
-    float y = floor_base(floor);
-    box(k.details, at(f.at(u, y + 0.05f, 0.5f)), {1.9f, 0.12f, 1.0f}, slab);
-    box(k.details, at(f.at(u, y + 0.4f, 0.97f)), {1.9f, 0.6f, 0.04f}, rail);
+    constexpr float W = 1.9f, D = 1.0f, H = 0.95f, FOOT = 0.2f, BAR = 0.04f, GAP = 0.3f;
+    const vec3 up(0, 1, 0), r = f.right, n = f.normal;
+    const float y = floor_base(floor), front = D - 0.03f;
+    box(k.details, at(f.at(u, y + 0.05f, D / 2)), {W, 0.12f, D}, slab);
+    // The hand rail's face and top, its two arms back to the wall, the foot rail.
+    strip(k, f.at(u, y + H, front), r * (W / 2), up * 0.03f, n, rail);
+    strip(k, f.at(u, y + H + 0.03f, front), r * (W / 2), n * 0.03f, up, rail);
+    for (float side : {-1.0f, 1.0f})
+        strip(k, f.at(u + side * (W / 2 - 0.03f), y + H, D / 2), n * (D / 2), up * 0.03f, r * side,
+              rail);
+    strip(k, f.at(u, y + FOOT, front), r * (W / 2), up * 0.03f, n, rail);
+    const float bar_y = y + (H + FOOT) / 2;
+    const vec3 tall = up * ((H - FOOT) / 2);
+    const int across = static_cast<int>(W / GAP);
+    for (int i = 0; i <= across; ++i)
+        strip(k, f.at(u - W / 2 + 0.03f + i * (W - 0.06f) / across, bar_y, front), r * (BAR / 2),
+              tall, n, rail);
+    const int deep = static_cast<int>(D / GAP);
+    for (float side : {-1.0f, 1.0f})
+        for (int i = 1; i <= deep; ++i)
+            strip(k, f.at(u + side * (W / 2 - 0.03f), bar_y, i * front / (deep + 1)), n * (BAR / 2),
+                  tall, r * side, rail);
 }
 
 void house(Output& out, const HouseSpec& h) {
@@ -96,7 +137,7 @@ void house(Output& out, const HouseSpec& h) {
     }
     if (h.balconies) {
         int slab = k.mats("balcony", "#d8d2c6", 0.9f),
-            rail = k.mats("rail_iron", pal::INK, 0.45f, 0.5f);
+            rail = k.mats("rail", deeper(h.wall, 0.7f), 0.45f, 0.5f);
         for (int fl = 1; fl < h.floors; fl += 1)
             balcony(k, f.front, (fl % 2 ? -1.0f : 1.0f) * h.w / 4, fl, slab, rail);
     }
