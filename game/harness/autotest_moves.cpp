@@ -129,7 +129,7 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
         int backs = 0;
     };
     auto state = std::make_shared<Trip>();
-    script_.then(name, 300.0, [this, name, goal, reach, judge, state](double) {
+    script_.then(name, 300.0, [this, name, goal, reach, judge, state](double age) {
         World* w = world();
         if (!w || !w->ui_free()) return false;
         Player& p = *w->player;
@@ -139,7 +139,15 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
                 release(a);
         };
         if (state->rescues < 0) {
-            if (!p.riding()) return false;
+            // A fall in the braking before this trip parks the vehicle on
+            // the spot, beside the courier: back on it first.
+            if (!p.riding()) {
+                if (w->parked.body && std::fmod(age, 1.0) < 1.0 / 60.0 &&
+                    flat_distance(w->parked.body->global_position(), p.global_position()) <=
+                        MOUNT_NEAR)
+                    tap("mount");
+                return false;
+            }
             *state = {log_.count("unstuck"), hints_.size(), p.global_position(), 0.0};
         }
         const glm::vec3 to = goal();
