@@ -11,9 +11,9 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/md5.h"
+#include "engine/gfx/matte.h"
 #include "engine/render/renderer.h"
 #include "icon_scene.h"
-#include "matte.h"
 
 namespace {
 
@@ -121,9 +121,9 @@ int main(int argc, char** argv) {
         for (int k = 0; k < 2; ++k) {
             scene.set_background(glm::vec3(static_cast<float>(k)));
             app.step(scene.tree());
-            shots[k] = icon_gen::read_frame(SIZE, SIZE);
+            shots[k] = eng::read_frame(SIZE, SIZE);
         }
-        if (icon_gen::difference_matte(shots[0], shots[1])
+        if (eng::difference_matte(shots[0], shots[1])
                 .save_png(dir / (std::string(icon.id) + ".png")))
             ++written;
     }
