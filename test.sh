@@ -6,6 +6,7 @@ ROOT="$(cd "$(dirname "$0")" && pwd)"
 source "$ROOT/scripts/setup.sh"
 BUILD="${HOP_BUILD_DIR:-$ROOT/build}"
 ASAN="${HOP_ASAN_DIR:-$ROOT/build-asan}"
+FUZZ="${HOP_FUZZ_DIR:-$ROOT/build-fuzz}"
 JOBS="${HOP_JOBS:-$(nproc)}"
 
 install_packages
@@ -29,4 +30,10 @@ configure_and_build "$ASAN" -DHOP_SANITIZE=ON -DHOP_BUILD_BENCH=OFF -DHOP_BUILD_
 # now and then. Dynamic TLS is still reached through the heap without the hook.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$ASAN" --output-on-failure -j "$JOBS"
+
+# The file loaders under libFuzzer (a clang build of just them): a few
+# seconds per target here; docs/fuzzing.md says how to run them for hours.
+CC=clang CXX=clang++ configure_and_build "$FUZZ" -DHOP_FUZZ=ON -DHOP_ASSETS_OVERRIDE="$BUILD/assets" \
+  -DFUZZ_SECONDS="${HOP_FUZZ_SECONDS:-5}"
+ctest --test-dir "$FUZZ" --output-on-failure -j "$JOBS"
 echo "all tests passed" >&2

@@ -3,7 +3,6 @@
 // service, then runs the main loop.
 #include <epoxy/gl.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +18,7 @@
 #include "game/audio/sfx.h"
 #include "game/audio/sfx_ticker.h"
 #include "game/core/app_info.h"
+#include "game/core/flag_help.h"
 #include "game/core/flags.h"
 #include "game/core/game.h"
 #include "game/core/main_scene.h"
@@ -27,54 +27,32 @@
 
 namespace {
 
-constexpr const char* HELP = R"(Usage: courier [flags]
-
-Game:
-  --play              skip the title menu and go straight to play
-  --newgame           with a flag that goes to play: start from a fresh state
-  --district ID       at boot, play this district (old_town, city, berezki, gastro)
-  --quality N         graphics quality for this run: 0 low, 1 medium, 2 high
-  --touch             touch controls whatever the settings say
-  --snow              every day is a snow day
-  --nodof             no depth-of-field blur on the courier camera
-
-Developer harnesses (they go straight to play and leave the window mode alone):
-  --soak              the courier rides on between kitchens and doors; frame
-                      times logged once a game minute
-  --autotest, --tour, --trailer, --menushot DIR
-                      not built yet: they only go straight to play
-  Flags the harnesses read: --only5 --only7 --dbgtrip --trimesh --bisect --dbgcars
-  --nofx --noglow --nonpc --noshadow --vertical
-
-Program:
-  --headless          no window and no GL; frames back to back on a fixed step
-  --offscreen         render without a display (SDL offscreen driver)
-  --frames N          quit after N frames
-  --screenshot FILE   save the last frame as PNG
-  --dump-state        print the game state after start-up as JSON and exit
-  --help              print this and exit
-)";
-
-// Settings of the app itself, from the same flags the game reads.
-void configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
+// Settings of the app itself, from the same flags the game reads. False
+// when a flag makes the run meaningless (it would never end, say).
+bool configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
     cfg.title = game::WINDOW_TITLE;
+    for (const std::string& line : game::unknown_flag_warnings(flags))
+        eng::log_warn(line);
     if (flags.has("headless")) cfg.mode = eng::AppMode::Headless;
     if (flags.has("offscreen")) cfg.mode = eng::AppMode::Offscreen;
-    if (flags.has("frames")) {
-        std::string v = flags.first("frames");
-        long long n = 0;
-        auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-        if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n <= 0)
-            eng::log_warn("--frames takes a whole number above 0 (got \"" + v + "\"); ignored");
-        else
-            cfg.max_frames = n;
+    if (auto limit = game::frame_limit(flags)) {
+        if (!limit->error.empty()) {
+            eng::log_error(limit->error);
+            return false;
+        }
+        cfg.max_frames = limit->frames;
     }
     if (flags.has("screenshot")) {
         if (flags.first("screenshot").empty())
             eng::log_warn("--screenshot takes a file name; ignored");
+        else if (cfg.mode == eng::AppMode::Headless)
+            eng::log_warn(
+                "--screenshot draws nothing with --headless (no picture is made); "
+                "use --offscreen");
         else
             cfg.screenshot = flags.first("screenshot");
     }
+    return true;
 }
 
 // The play scene being drawn, if one is up and playable.
@@ -100,12 +78,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     game::Flags flags = game::Flags::parse(args);
     if (flags.has("help")) {
-        std::fputs(HELP, stdout);
+        std::fwrite(game::flag_help().data(), 1, game::flag_help().size(), stdout);
         return 0;
     }
     game::init_folders();
     eng::AppConfig cfg;
-    configure_app(flags, cfg);
+    // Exit status 2: the command line cannot be run as given.
+    if (!configure_app(flags, cfg)) return 2;
     eng::App app;
     if (!app.init(cfg)) return 1;
 

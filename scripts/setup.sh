@@ -11,7 +11,7 @@ PACKAGES=(
   libsdl2-dev libepoxy-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev libtinygltf-dev libstb-dev libglm-dev nlohmann-json3-dev
   libfreetype-dev libopenal-dev libsndfile1-dev libssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-dejavu-core fonts-symbola fonts-inter-variable
   fluidsynth fluid-soundfont-gm espeak-ng sox
   desktop-file-utils

@@ -1,6 +1,7 @@
 // One physics tick of a district's traffic: the Old Town's lanes, crossings
-// and tram with 20 cars on them and a courier standing in the avenue, so
-// cars brake, queue and honk. The ground and houses are left out: traffic
+// and tram with 20, 100 or 1,000 cars on them and a courier standing in the
+// avenue, so cars brake, queue and honk; the per-car time shows whether cars
+// looking at each other grows with their number. The ground and houses are left out: traffic
 // never asks them anything.
 //
 //   HOP_DATA_DIR=build/assets build/bench/bench_traffic
@@ -33,7 +34,7 @@ void BM_TrafficTick(benchmark::State& state) {
     auto* courier = tree.current_scene()->add<eng::Node3D>("Courier");
     courier->set_position({-20.0f, 0.0f, 44.0f});
     game::PopulationTraffic population = g.level.population.traffic;
-    population.count_by_hour = {{0.0, 20}};
+    population.count_by_hour = {{0.0, static_cast<int>(state.range(0))}};
     bool started = true;
     auto* traffic = tree.current_scene()->add<game::Traffic>();
     traffic->rng().set_seed(3);
@@ -44,9 +45,12 @@ void BM_TrafficTick(benchmark::State& state) {
         tree.frame(eng::SceneTree::PHYSICS_TICK);
     for (auto _ : state)
         tree.frame(eng::SceneTree::PHYSICS_TICK);
-    state.counters["cars"] = static_cast<double>(traffic->cars().size());
+    const double cars = static_cast<double>(traffic->cars().size());
+    state.counters["cars"] = cars;
+    state.counters["per_car"] = benchmark::Counter(
+        cars, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_TrafficTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrafficTick)->Arg(20)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/app/loaded_libraries.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "engine/gfx/image.h"
@@ -68,6 +69,7 @@ bool App::init(const AppConfig& config) {
 }
 
 void App::shutdown() {
+    if (sdl_started_) keep_loaded_libraries();
     if (gl_) {
         pacer_.reset();
         SDL_GL_DeleteContext(gl_);

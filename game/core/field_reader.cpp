@@ -126,6 +126,27 @@ void Field::warning(std::string_view what) const {
     faults_->warnings.push_back(where() + " " + std::string(what));
 }
 
+int Field::held_within(int value, int lo, int hi) const {
+    if (value >= lo && value <= hi) return value;
+    const int held = value < lo ? lo : hi;
+    warning(std::to_string(value) + " held to " + std::to_string(held));
+    return held;
+}
+
+std::string Field::text_at_most(std::string value, size_t max_chars) const {
+    size_t chars = 0;
+    for (size_t i = 0; i < value.size(); ++i) {
+        // A UTF-8 character starts at every byte that is not a continuation.
+        if ((static_cast<unsigned char>(value[i]) & 0xC0) == 0x80) continue;
+        if (chars++ == max_chars) {
+            warning("longer than " + std::to_string(max_chars) + " characters; cut");
+            value.resize(i);
+            break;
+        }
+    }
+    return value;
+}
+
 template <class T, class Conv>
 T Field::required(Conv conv, std::string_view kind) const {
     T out{};

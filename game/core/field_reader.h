@@ -64,6 +64,12 @@ class Field {
     float angle_or(float def_degrees) const;
     std::vector<std::string> texts_or(std::vector<std::string> def) const;
 
+    // Limits on what the game can afford: a value beyond the limit is held
+    // to it, with a warning, so a doctored file cannot stall a build.
+    int held_within(int value, int lo, int hi) const;
+    // At most `max_chars` characters, cut on a character boundary.
+    std::string text_at_most(std::string value, size_t max_chars) const;
+
     // Each element of a list. A missing list is an error when required.
     void each(const std::function<void(const Field&)>& fn, bool required) const;
     // Each key of an object, in file order.

@@ -105,11 +105,7 @@ bool Game::load_game() {
     auto file = SaveFile().read();
     if (!file) return false;
     new_state();
-    // Shallow on purpose: a nested dictionary in the file replaces the fresh
-    // one whole, and keys the file lacks keep their fresh values.
-    for (const auto& [key, value] : file->items())
-        state[key] = value;
-    if (!file->contains("xp")) migrate_without_xp(state);
+    lay_save_over(state, *file);
     return true;
 }
 

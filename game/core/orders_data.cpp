@@ -141,7 +141,8 @@ OrdersData parse_orders(const Field& root) {
         false);
     root["bignums"].each(
         [&](const Field& f) {
-            o.bignums.push_back({f["text"].text(), f["pos"].pos(), f["yaw"].angle_or(0.0f),
+            o.bignums.push_back({f["text"].text_at_most(f["text"].text(), MAX_BIGNUM_CHARS),
+                                 f["pos"].pos(), f["yaw"].angle_or(0.0f),
                                  static_cast<float>(f["size"].num_or(2.0))});
         },
         false);

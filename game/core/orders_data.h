@@ -92,6 +92,9 @@ struct Quest {
     double reward = 0.0;
 };
 
+// A house number painted on a wall, not a sentence.
+inline constexpr size_t MAX_BIGNUM_CHARS = 24;
+
 struct BigNumber {
     std::string text;
     glm::vec3 pos{0.0f};

@@ -32,7 +32,8 @@ void parse_traffic(const Field& f, PopulationTraffic& t) {
     f["paints"].each([&](const Field& p) { t.paints.push_back(p.colour()); }, true);
     f["count_by_hour"].each(
         [&](const Field& e) {
-            t.count_by_hour.push_back({e[0].num(), e[1].integer()});
+            t.count_by_hour.push_back(
+                {e[0].num(), e[1].held_within(e[1].integer(), 0, MAX_TRAFFIC_CARS)});
         },
         true);
 }

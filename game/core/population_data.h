@@ -43,6 +43,9 @@ struct Rival {
     float speed = 0.0f;  // m/s
 };
 
+// More cars than the lanes can hold would cost frames without adding life.
+inline constexpr int MAX_TRAFFIC_CARS = 200;
+
 struct FxSpot {
     std::string kind;  // "steam", "fountain", "sparks", "pigeons", "puddle"
     glm::vec3 pos{0.0f};

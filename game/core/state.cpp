@@ -124,4 +124,10 @@ void migrate_without_xp(Json& state) {
     }
 }
 
+void lay_save_over(Json& fresh, const Json& file) {
+    for (const auto& [key, value] : file.items())
+        fresh[key] = value;
+    if (!file.contains("xp")) migrate_without_xp(fresh);
+}
+
 }  // namespace game

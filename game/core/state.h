@@ -41,4 +41,9 @@ Json& list_at(Json& root, std::string_view key);
 // the finished quests. `state` is the loaded state laid over a fresh one.
 void migrate_without_xp(Json& state);
 
+// Lays a saved game over a fresh state: shallow on purpose, so a nested
+// dictionary in the file replaces the fresh one whole and keys the file
+// lacks keep their fresh values; an old save is brought up to date.
+void lay_save_over(Json& fresh, const Json& file);
+
 }  // namespace game

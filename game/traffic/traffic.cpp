@@ -1,5 +1,6 @@
 #include "game/traffic/traffic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -186,14 +187,34 @@ void Traffic::drive_cars(float delta) {
         stops.push_back(r);
     }
     const std::optional<glm::vec2> courier = courier_.ground_pos();
-    for (TrafficCar* car : cars_) {
-        const Lane& lane = lanes_[car->motion.lane];
-        const std::vector<float> others = others_on(car->motion.lane, car);
-        const DriveOutcome out = drive(car->motion, Road{lane, others, stops, courier}, delta);
-        if (out.honk) sound.emit("horn", HORN_VOLUME);
-        if (out.hits_courier && !courier_.down())
-            knock(CAR_FALL, "Бум!", "Машина задела курьера. Переходи дорогу по зебре на зелёный!");
-        car->follow(lane.at(car->motion.s), delta);
+    // Only the nearest car ahead can slow a car down, so each lane's cars are
+    // put in order once a tick and every car looks at its successor: the cost
+    // grows with the number of cars, not with its square.
+    std::vector<std::vector<TrafficCar*>> in_lane(lanes_.size());
+    for (TrafficCar* car : cars_)
+        in_lane[car->motion.lane].push_back(car);
+    for (size_t l = 0; l < lanes_.size(); ++l) {
+        std::vector<TrafficCar*>& queue = in_lane[l];
+        std::sort(queue.begin(), queue.end(), [](const TrafficCar* a, const TrafficCar* b) {
+            return a->motion.s < b->motion.s;
+        });
+        // Positions before anyone moves, so the order of driving changes nothing.
+        std::vector<float> at;
+        for (const TrafficCar* car : queue)
+            at.push_back(car->motion.s);
+        std::vector<float> ahead;
+        for (size_t i = 0; i < queue.size(); ++i) {
+            TrafficCar* car = queue[i];
+            ahead.clear();
+            if (queue.size() > 1) ahead.push_back(at[(i + 1) % queue.size()]);
+            const Lane& lane = lanes_[l];
+            const DriveOutcome out = drive(car->motion, Road{lane, ahead, stops, courier}, delta);
+            if (out.honk) sound.emit("horn", HORN_VOLUME);
+            if (out.hits_courier && !courier_.down())
+                knock(CAR_FALL, "Бум!",
+                      "Машина задела курьера. Переходи дорогу по зебре на зелёный!");
+            car->follow(lane.at(car->motion.s), delta);
+        }
     }
 }
 

@@ -205,4 +205,32 @@ TEST_F(District, WrongTypesOfOptionalKeysAreWarningsOnly) {
     EXPECT_EQ(e.chapters[2], "Деловой центр");
 }
 
+// A file that asks for more than the game can afford is held to its limits
+// with a warning each, instead of stalling the build of the scene.
+TEST_F(District, CountsAndTextsBeyondTheLimitsAreHeldToThem) {
+    game::DataFaults faults;
+    game::Json pop =
+        game::Json::parse(R"({"traffic": {"count_by_hour": [[0, 100000], [9, 12], [20, -4]]}})");
+    game::Population p = game::parse_population(game::Field(pop, "x_population.json", faults));
+    ASSERT_EQ(p.traffic.count_by_hour.size(), 3u);
+    EXPECT_EQ(p.traffic.count_by_hour[0].count, game::MAX_TRAFFIC_CARS);
+    EXPECT_EQ(p.traffic.count_by_hour[1].count, 12);
+    EXPECT_EQ(p.traffic.count_by_hour[2].count, 0);
+
+    game::Json orders =
+        game::Json::parse(R"({"bignums": [{"pos": [0, 0, 0]}, {"pos": [0, 0, 0]}]})");
+    orders["bignums"][0]["text"] = std::string(10000, '7');
+    orders["bignums"][1]["text"] = "корпус 3 строение 2 — дом на углу";
+    game::OrdersData o = game::parse_orders(game::Field(orders, "x_orders.json", faults));
+    ASSERT_EQ(o.bignums.size(), 2u);
+    EXPECT_EQ(o.bignums[0].text, std::string(game::MAX_BIGNUM_CHARS, '7'));
+    // Cut on a character, never inside one.
+    EXPECT_EQ(o.bignums[1].text, "корпус 3 строение 2 — до");
+
+    auto held = std::count_if(faults.warnings.begin(), faults.warnings.end(), [](auto& w) {
+        return w.find("held to") != std::string::npos || w.find("cut") != std::string::npos;
+    });
+    EXPECT_EQ(held, 4);
+}
+
 }  // namespace

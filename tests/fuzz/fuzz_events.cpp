@@ -1,0 +1,6 @@
+// A district's events file.
+#include "district_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz::read_district_file(fuzz::DistrictFile::Events, data, size);
+}
