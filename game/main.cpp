@@ -3,8 +3,10 @@
 // service, then runs the main loop.
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@
 #include "game/core/flags.h"
 #include "game/core/game.h"
 #include "game/core/main_scene.h"
+#include "game/harness/harness.h"
+#include "game/harness/harnesses.h"
+#include "game/harness/trailer.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/world.h"
 
@@ -42,6 +47,15 @@ bool configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
         }
         cfg.max_frames = limit->frames;
     }
+    // Harnesses measure and compare frames: each one the same step.
+    if (game::plays_harness(flags) || flags.has("menushot"))
+        cfg.fixed_delta = eng::App::HEADLESS_DELTA;
+    // The trailer's frames are a film's: 30 a second.
+    if (flags.has("trailer")) cfg.fixed_delta = game::Trailer::FRAME;
+    if (flags.has("vertical")) {
+        cfg.width = 720;
+        cfg.height = 1280;
+    }
     if (flags.has("screenshot")) {
         if (flags.first("screenshot").empty())
             eng::log_warn("--screenshot takes a file name; ignored");
@@ -55,21 +69,15 @@ bool configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
     return true;
 }
 
-// The play scene being drawn, if one is up and playable.
-game::World* playing_world(const eng::SceneTree& tree) {
-    auto* main_scene = dynamic_cast<game::MainScene*>(tree.current_scene());
-    auto* world = main_scene ? dynamic_cast<game::World*>(main_scene->world()) : nullptr;
-    return world && !world->refused() ? world : nullptr;
-}
-
 // The quality's renderer: the low quality draws the city at half size,
 // which is what lets a software renderer keep up.
 eng::RenderSettings render_settings(const game::Game& g) {
     int q = g.settings.quality;
     return {.quality = q,
-            .shadows = g.settings.shadows,
+            .shadows = g.settings.shadows && !g.flag("noshadow"),
             .render_scale = q == 0 ? 0.5f : 1.0f,
-            .low_end = g.platform().web || g.platform().mobile};
+            .low_end = g.platform().web || g.platform().mobile,
+            .glow = !g.flag("noglow")};
 }
 
 }  // namespace
@@ -81,7 +89,7 @@ int main(int argc, char** argv) {
         std::fwrite(game::flag_help().data(), 1, game::flag_help().size(), stdout);
         return 0;
     }
-    game::init_folders();
+    game::init_folders(game::harness_name(flags));
     eng::AppConfig cfg;
     // Exit status 2: the command line cannot be run as given.
     if (!configure_app(flags, cfg)) return 2;
@@ -118,8 +126,21 @@ int main(int argc, char** argv) {
     game::MainScene::install(tree);
     eng::Renderer renderer;
     bool has_3d = cfg.mode != eng::AppMode::Headless && renderer.init();
+
+    // What a harness may ask of the program: the frame as a PNG once drawn,
+    // the window's size, and what the drawing cost.
+    std::vector<std::filesystem::path> shots;
+    game::DrawCost cost;
+    game::HarnessHost host;
+    host.draws = has_3d;
+    host.shoot = [&shots](const std::filesystem::path& p) { shots.push_back(p); };
+    host.resize = [&app](int w, int h) { app.resize(w, h); };
+    host.draw_cost = [&cost] { return cost; };
+    game::start_harness(tree, host);
+
     app.set_render([&] {
-        game::World* world = has_3d ? playing_world(tree) : nullptr;
+        const auto from = std::chrono::steady_clock::now();
+        game::World* world = has_3d ? game::playing_world(tree.current_scene()) : nullptr;
         if (world) {
             renderer.set_settings(render_settings(g));
             renderer.draw_frame(world->world(), app.drawable_size(), &views);
@@ -130,6 +151,12 @@ int main(int argc, char** argv) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
         ui->draw(app.drawable_size());
+        cost = {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+                    .count(),
+                renderer.stats().draw_calls, renderer.stats().triangles};
+        for (const auto& p : shots)
+            app.save_screenshot(p);
+        shots.clear();
     });
     return app.run(tree);
 }

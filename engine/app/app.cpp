@@ -101,6 +101,30 @@ void App::set_fullscreen(bool on) {
         SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void App::resize(int width, int height) {
+    config_.width = width;
+    config_.height = height;
+    if (!window_) return;
+    if (config_.mode == AppMode::Offscreen) {
+        // The offscreen driver's surface keeps the size it was made with: a
+        // new window of the new size takes over the same GL context.
+        SDL_Window* next =
+            SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (next && SDL_GL_MakeCurrent(next, gl_) == 0) {
+            SDL_DestroyWindow(window_);
+            window_ = next;
+        } else {
+            log_warn(std::string("cannot resize the offscreen window: ") + SDL_GetError());
+            if (next) SDL_DestroyWindow(next);
+            SDL_GL_MakeCurrent(window_, gl_);
+        }
+    } else {
+        SDL_SetWindowSize(window_, width, height);
+    }
+    Input::get().set_window_size(glm::vec2(window_size()));
+}
+
 bool App::is_web() {
 #ifdef __EMSCRIPTEN__
     return true;
@@ -181,9 +205,9 @@ bool App::step(SceneTree& tree) {
             input.set_window_size(glm::vec2(window_size()));
         input.handle_sdl_event(ev);
     }
-    double delta = HEADLESS_DELTA;
+    double delta = config_.fixed_delta > 0.0 ? config_.fixed_delta : HEADLESS_DELTA;
     uint64_t now = SDL_GetTicks64();
-    if (config_.mode == AppMode::Windowed && frames_ > 0)
+    if (config_.mode == AppMode::Windowed && config_.fixed_delta <= 0.0 && frames_ > 0)
         delta = std::clamp(static_cast<double>(now - last_ticks_) / 1000.0, 0.0, 0.1);
     last_ticks_ = now;
 

@@ -28,6 +28,10 @@ struct AppConfig {
     long long max_frames = 0;
     // Where the last frame is written as PNG when the loop ends ("" for none).
     std::filesystem::path screenshot;
+    // Seconds every frame advances by in a window too (0: the time measured
+    // between frames); offscreen and headless always step by HEADLESS_DELTA
+    // unless this is set.
+    double fixed_delta = 0.0;
 };
 
 class App {
@@ -56,6 +60,8 @@ class App {
     glm::ivec2 window_size() const;
     glm::ivec2 drawable_size() const;
     void set_fullscreen(bool on);
+    // Resizes the window (the offscreen one too); the drawable follows.
+    void resize(int width, int height);
     bool is_fullscreen() const { return fullscreen_; }
 
     // Feature queries.

@@ -11,15 +11,18 @@ LogSink& sink() {
 }
 
 void emit(LogLevel level, std::string_view msg) {
-    if (sink()) {
+    if (sink())
         sink()(level, msg);
-        return;
-    }
+    else
+        print_log_line(level, msg);
+}
+}  // namespace
+
+void print_log_line(LogLevel level, std::string_view msg) {
     static const char* const prefix[] = {"", "warning: ", "error: "};
     std::fprintf(stderr, "%s%.*s\n", prefix[static_cast<int>(level)], static_cast<int>(msg.size()),
                  msg.data());
 }
-}  // namespace
 
 void log_info(std::string_view msg) {
     emit(LogLevel::Info, msg);

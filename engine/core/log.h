@@ -15,5 +15,7 @@ void log_error(std::string_view msg);
 // Replaces where log lines go (nullptr restores stderr). Returns the old sink.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 LogSink set_log_sink(LogSink sink);
+// What happens to a line when no sink is set: stderr, with its level.
+void print_log_line(LogLevel level, std::string_view msg);
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/core/scene_tree.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace eng {
 
@@ -45,6 +46,7 @@ void SceneTree::frame(double delta) {
 
     accum_ += delta;
     int ticks = 0;
+    const auto physics_from = std::chrono::steady_clock::now();
     while (accum_ >= PHYSICS_TICK) {
         accum_ -= PHYSICS_TICK;
         if (++ticks > MAX_TICKS_PER_FRAME) continue;
@@ -55,6 +57,9 @@ void SceneTree::frame(double delta) {
             if (!e.life.expired() && e.node->is_physics_processing() && e.node->can_process())
                 e.node->physics_process(PHYSICS_TICK);
     }
+    physics_ms_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - physics_from)
+            .count();
 
     run_timers(delta);
     flush_deferred();

@@ -51,6 +51,9 @@ class SceneTree {
     uint64_t frame_count() const { return frames_; }
     uint64_t tick_count() const { return ticks_; }
     double time() const { return time_; }
+    // Wall-clock milliseconds the last frame's physics ticks took (for the
+    // soak's log; nothing in the game may depend on it).
+    double physics_ms() const { return physics_ms_; }
 
     std::shared_ptr<Timer> create_timer(double seconds, std::function<void()> fn,
                                         const Lifetime* owner = nullptr,
@@ -98,6 +101,7 @@ class SceneTree {
     std::vector<Deferred> deferred_;
     bool order_dirty_ = true;
     bool paused_ = false;
+    double physics_ms_ = 0.0;
     double accum_ = 0.0;
     double time_ = 0.0;
     uint64_t frames_ = 0;

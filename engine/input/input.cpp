@@ -33,6 +33,9 @@ bool Input::has_action(std::string_view action) const {
 
 void Input::clear() {
     actions_.clear();
+    // A capture left by an earlier run (a test, a scene) would hide the
+    // pointer from whoever binds the actions next.
+    set_mouse_captured(false);
 }
 
 void Input::bind_key(std::string_view action, SDL_Scancode key) {

@@ -24,6 +24,7 @@ class Input {
     // Creates the action if it does not exist (with this dead zone).
     void add_action(std::string_view action, float deadzone = 0.5f);
     bool has_action(std::string_view action) const;
+    // Forgets every action and frees the pointer.
     void clear();
     void bind_key(std::string_view action, SDL_Scancode key);
     void bind_pad_button(std::string_view action, SDL_GameControllerButton button);

@@ -106,21 +106,23 @@ size_t BatchDrawer::batch_end(const std::vector<DrawItem>& items, size_t i) cons
     return j;
 }
 
-GLsizei BatchDrawer::draw_run(const std::vector<DrawItem>& items, size_t i, size_t j) {
+GLsizei BatchDrawer::draw_run(const std::vector<DrawItem>& items, size_t i, size_t j,
+                              RenderStats& stats) {
     const DrawItem& it = items[i];
     const GpuSurface& s = cache_.surface(it.geometry->mesh(), it.surface);
     glBindVertexArray(s.vao);
     bind_instances(it.first_instance);
     auto n = static_cast<GLsizei>(it.extra_count ? it.extra_count : j - i);
     glDrawElementsInstanced(GL_TRIANGLES, s.index_count, GL_UNSIGNED_INT, nullptr, n);
+    ++stats.draw_calls;
+    stats.triangles += static_cast<long long>(s.index_count / 3) * n;
     return n;
 }
 
 void BatchDrawer::draw_casters(const std::vector<DrawItem>& items, RenderStats& stats) {
     for (size_t i = 0; i < items.size();) {
         size_t j = batch_end(items, i);
-        stats.shadow_instances += draw_run(items, i, j);
-        ++stats.draw_calls;
+        stats.shadow_instances += draw_run(items, i, j, stats);
         i = j;
     }
 }
@@ -179,8 +181,7 @@ void BatchDrawer::draw_colour(const std::vector<DrawItem>& items, unsigned base_
             // Blended surfaces never write depth, so what lies behind them
             // in the same pass still shows.
             glDepthMask(m.depth_write && !blend_pass ? GL_TRUE : GL_FALSE);
-            stats.instances += draw_run(items, i, j);
-            ++stats.draw_calls;
+            stats.instances += draw_run(items, i, j, stats);
         }
         i = j;
     }

@@ -36,8 +36,9 @@ class BatchDrawer {
     void apply_material(const GlProgram& p, const Material& m);
     // The end of the run of items from `i` that share one draw.
     size_t batch_end(const std::vector<DrawItem>& items, size_t i) const;
-    // One instanced draw of items [i, j); returns the instances drawn.
-    GLsizei draw_run(const std::vector<DrawItem>& items, size_t i, size_t j);
+    // One instanced draw of items [i, j), counted in `stats`; returns the
+    // instances drawn.
+    GLsizei draw_run(const std::vector<DrawItem>& items, size_t i, size_t j, RenderStats& stats);
 
     ProgramCache& programs_;
     GpuCache& cache_;

@@ -15,6 +15,8 @@ struct RenderSettings {
     // The platform's low-end renderer (web, mobile): no multisampling,
     // ambient occlusion or depth of field at any quality.
     bool low_end = false;
+    // Glow where the quality allows it (a developer switch to measure it).
+    bool glow = true;
 };
 
 struct RenderStats {
@@ -23,7 +25,8 @@ struct RenderStats {
     int shadow_instances = 0;
     int point_lights = 0;
     int occluders = 0;
-    int post_passes = 0;  // screen-effect passes; 0 when none ran
+    int post_passes = 0;      // screen-effect passes; 0 when none ran
+    long long triangles = 0;  // of the scene's draws, every instance counted
 };
 
 }  // namespace eng

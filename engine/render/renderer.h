@@ -46,7 +46,14 @@ class Renderer {
     void set_settings(const RenderSettings& s) { settings_ = s; }
     const RenderSettings& settings() const { return settings_; }
     // What the current settings allow of the screen effects.
-    EffectBudget budget() const { return effect_budget(settings_.quality, settings_.low_end); }
+    EffectBudget budget() const {
+        EffectBudget b = effect_budget(settings_.quality, settings_.low_end);
+        if (!settings_.glow) {
+            b.glow = false;
+            b.glow_levels = 0;
+        }
+        return b;
+    }
     // Pins the time custom shaders see (tests, screenshots); negative
     // values return to the real clock.
     void set_time(double seconds) { pinned_time_ = seconds; }

@@ -25,10 +25,10 @@ const std::shared_ptr<Mesh>& blob_mesh() {
 
 }  // namespace
 
-MeshInstance3D* add_blob_shadow(Node3D& parent, float radius) {
+MeshInstance3D* add_blob_shadow(Node3D& parent, float radius, float stretch) {
     auto* blob = parent.add<MeshInstance3D>("BlobShadow", blob_mesh());
     blob->set_position({0.0f, 0.04f, 0.0f});
-    blob->set_scale({radius * 2.0f, 1.0f, radius * 2.0f});
+    blob->set_scale({radius * 2.0f, 1.0f, radius * 2.0f * stretch});
     blob->set_cast_shadow(false);
     return blob;
 }

@@ -6,7 +6,8 @@
 namespace eng {
 
 // Adds a blob of `radius` metres 0.04 m above `parent`'s origin, casting no
-// shadow, and returns it (scale it to stretch the blob).
-MeshInstance3D* add_blob_shadow(Node3D& parent, float radius);
+// shadow, and returns it: 2 x radius across and `stretch` times that along
+// the parent's z, for things longer than they are wide.
+MeshInstance3D* add_blob_shadow(Node3D& parent, float radius, float stretch = 1.0f);
 
 }  // namespace eng

@@ -76,6 +76,12 @@ Control::Control(std::string name) : Node(std::move(name)) {}
 
 Control::~Control() = default;
 
+// A branch is often built whole before it joins: its controls asked for a
+// layout while they had no layer to ask, so joining asks for them.
+void Control::enter_tree() {
+    queue_layout();
+}
+
 void Control::exit_tree() {
     if (UiSystem* u = ui()) u->forget(this);
     queue_layout();

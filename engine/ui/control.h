@@ -221,6 +221,7 @@ class Control : public Node {
     // pointer over (true): the pressed control then gets a Cancel.
     virtual bool intercept_drag(const UiEvent& /*e*/) { return false; }
 
+    void enter_tree() override;
     void exit_tree() override;
 
   protected:

@@ -18,13 +18,29 @@ Game:
   --snow              every day is a snow day
   --nodof             no depth-of-field blur on the courier camera
 
-Developer harnesses (they go straight to play and leave the window mode alone):
-  --soak              the courier rides on between kitchens and doors; frame
-                      times logged once a game minute
-  --autotest, --tour, --trailer, --menushot DIR
+Developer harnesses (they go straight to play on a fixed 1/60 s step, leave
+the window mode alone and never take the pointer; the autotest and the soak
+keep their saves in harness/<name>/ under the user folder):
+  --autotest          plays a fresh game through the injected input and checks
+                      its rules; writes report.json (and screenshots when it
+                      draws) and exits 0 all passed, 1 a check failed, 2 hung
+    --only5           only the order checks
+    --only7           only the city-life checks
+    --dbgtrip         log every autopilot trip
+  --soak              the courier rides on between kitchens and doors; once a
+                      game minute frame times, physics and render ms, draws,
+                      triangles, memory, people, cars, falls and rescues go to
+                      soak.csv and soak.json; exits 1 on growing memory or a
+                      courier that stands for 60 s
+    --bisect          same-seed segments: all on, each switch off alone, all
+                      off; prints what each feature costs a frame
+    --dbgcars         log the cars on the road once a game minute
+  --out DIR           where a harness writes (default: its user folder)
+  --tour, --trailer, --menushot DIR
                       not built yet: they only go straight to play
-  Flags the harnesses read: --only5 --only7 --dbgtrip --trimesh --bisect --dbgcars
-  --nofx --noglow --nonpc --noshadow --vertical
+  Feature switches: --nofx (no ambient effects) --noglow --nonpc (no people)
+  --noshadow --trimesh (whole triangle-mesh building colliders)
+  --vertical          a 720 x 1280 window, as a phone held upright
 
 Program:
   --headless          no window and no GL; frames back to back on a fixed step

@@ -41,4 +41,20 @@ void Flags::remove(std::string_view name) {
     if (auto it = flags_.find(name); it != flags_.end()) flags_.erase(it);
 }
 
+void Flags::set(std::string_view name) {
+    flags_[std::string(name)].clear();
+}
+
+std::string harness_name(const Flags& flags) {
+    for (std::string_view h : PLAY_HARNESSES)
+        if (flags.has(h)) return std::string(h);
+    return flags.has("menushot") ? "menushot" : "";
+}
+
+bool plays_harness(const Flags& flags) {
+    for (std::string_view h : PLAY_HARNESSES)
+        if (flags.has(h)) return true;
+    return false;
+}
+
 }  // namespace game

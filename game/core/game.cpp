@@ -39,12 +39,6 @@ std::vector<std::string> take_cmdline_file() {
 fs::path settings_path() {
     return eng::user_dir() / "settings.json";
 }
-
-// The harness flags that run the game on their own; they leave the window
-// mode alone.
-bool harness_owns_window(const Flags& flags) {
-    return flags.has_any({"autotest", "tour", "trailer", "soak"});
-}
 }  // namespace
 
 Game& Game::get() {
@@ -97,8 +91,13 @@ bool Game::has_save() const {
     return SaveFile().exists();
 }
 
+bool Game::writes_user_files() const {
+    // The tour looks at the player's own game and must leave it as it was.
+    return !flags.has("tour");
+}
+
 void Game::save_game() {
-    SaveFile().write(state);
+    if (writes_user_files()) SaveFile().write(state);
 }
 
 bool Game::load_game() {
@@ -111,7 +110,7 @@ bool Game::load_game() {
 
 void Game::delete_save() {
     SaveFile save;
-    if (save.exists()) save.remove();
+    if (save.exists() && writes_user_files()) save.remove();
     new_state();
 }
 
@@ -125,14 +124,15 @@ void Game::load_settings() {
 }
 
 void Game::save_settings() {
-    eng::write_text_atomic(
-        settings_path(),
-        settings.to_json().dump(-1, ' ', false, eng::Json::error_handler_t::replace));
+    if (writes_user_files())
+        eng::write_text_atomic(
+            settings_path(),
+            settings.to_json().dump(-1, ' ', false, eng::Json::error_handler_t::replace));
     apply_window_mode();
 }
 
 void Game::apply_window_mode() {
-    if (platform_.web || platform_.mobile || harness_owns_window(flags)) return;
+    if (platform_.web || platform_.mobile || plays_harness(flags)) return;
     if (platform_.set_fullscreen) platform_.set_fullscreen(settings.fullscreen);
 }
 
@@ -154,7 +154,7 @@ bool Game::is_touch() const {
 }
 
 bool Game::take_play_request() {
-    bool go = go_play || flags.has_any({"play", "autotest", "tour", "trailer", "soak"});
+    bool go = go_play || flags.has("play") || plays_harness(flags);
     if (!go) return false;
     if (!booted) {
         // The save on disk is left alone until the next save.

@@ -96,7 +96,9 @@ class Game {
     bool buy(std::string_view id);
     std::string buy_block_reason(std::string_view id) const;
 
-    // ---- Save and settings files.
+    // ---- Save and settings files. Under the tour nothing is written: it
+    // reads the player's real save.
+    bool writes_user_files() const;
     bool has_save() const;
     void save_game();
     bool load_game();

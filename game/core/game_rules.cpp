@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/russian.h"
 
@@ -88,10 +89,7 @@ double Game::tip_rank_mult() const {
 
 std::string Game::money_text(double amount) const {
     if (amount < 0.0) amount = get_num({"money"});
-    // std::round takes halves away from zero; adding 0.0 turns -0 into 0.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", std::round(amount) + 0.0);
-    return buf;
+    return std::to_string(coins(amount));
 }
 
 void Game::new_state() {

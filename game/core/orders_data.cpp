@@ -83,7 +83,7 @@ Regular parse_regular(const Field& f) {
     r.name = f["name"].text();
     r.model = f["model"].text();
     r.trait = f["trait"].text();
-    r.tip = f["tip"].num_or(0.0);
+    r.tip = f["tip"].num_or(Regular::DEFAULT_TIP);
     if (f["lines"].exists()) r.lines = f["lines"].texts();
     if (f["floor"].exists()) r.floor = f["floor"].integer();
     r.quest = f["quest"].text_or("");

@@ -71,12 +71,15 @@ struct Door {
 };
 
 struct Regular {
+    // The tip chance of a regular whose record gives none.
+    static constexpr double DEFAULT_TIP = 0.4;
+
     std::string id;
     std::string address;  // door id
     std::string name;
     std::string model;
     std::string trait;
-    double tip = 0.0;
+    double tip = DEFAULT_TIP;
     std::vector<std::string> lines;
     std::optional<int> floor;
     std::string quest;  // "" for none; one with a quest is never drawn at random

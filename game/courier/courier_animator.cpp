@@ -13,6 +13,10 @@
 
 namespace game {
 
+namespace {
+constexpr std::string_view HELD_BOX = "HELD_box";
+}  // namespace
+
 CourierAnimator::CourierAnimator() {
     sounds.play = [](std::string_view n, float v, float p) { Sfx::get().play(n, v, p); };
     sounds.loop = [](std::string_view n, float v, float p) { Sfx::get().set_loop(n, v, p); };
@@ -68,11 +72,17 @@ void CourierAnimator::update(float delta) {
 }
 
 void CourierAnimator::_held_box(bool shown) {
-    if (held_ == static_cast<int>(shown)) return;
-    held_ = shown;
     Player* p = player_.get();
-    if (p && p->model())
-        Chars::show_parts(*p->model(), "HELD_", [shown](std::string_view) { return shown; });
+    eng::Node3D* model = p ? p->model() : nullptr;
+    if (!model) return;
+    if (held_model_.get() != model) {
+        held_model_ = NodeRef<eng::Node3D>(model);
+        held_box_ = NodeRef<eng::Node3D>(dynamic_cast<eng::Node3D*>(model->find_child(HELD_BOX)));
+    }
+    // Looked at every tick, not remembered: a new look or a rebuilt model
+    // hides every held thing, and the box must come back while carrying.
+    if (eng::Node3D* box = held_box_.get(); box && box->is_visible() != shown)
+        box->set_visible(shown);
 }
 
 void CourierAnimator::_fall_sequence(const Player& p) {

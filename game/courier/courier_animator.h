@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/random.h"
+#include "engine/scene/node3d.h"
 #include "game/level/node_ref.h"
 
 namespace game {
@@ -67,7 +68,10 @@ class CourierAnimator {
     float walked_ = 0.0f;
     float last_fallen_ = 0.0f;
     bool in_fall_ = false;
-    int held_ = -1;  // the held box's shown state, -1 before the first tick
+    // The model the held box was found in, and the box (the only held
+    // thing carrying shows; the phone stays in the pocket).
+    NodeRef<eng::Node3D> held_model_;
+    NodeRef<eng::Node3D> held_box_;
     eng::Rng rng_{0x57e9};
 };
 

@@ -40,6 +40,9 @@ constexpr glm::vec3 CAR_BOX{1.45f, 1.3f, 2.6f};
 // body's origin, so the origin sits below the road; the model and the
 // shadow are lifted by as much to stand on it.
 constexpr float CAR_LIFT = CAR_CENTRE - CAR_BOX.y / 2.0f;
+// The courier's shadow: 1.2 m across, longer along the way it faces.
+constexpr float SHADOW_RADIUS = 0.6f;
+constexpr float SHADOW_STRETCH = 1.6f;
 
 }  // namespace
 
@@ -69,8 +72,7 @@ void Player::setup(const PlayerLinks& links, glm::vec3 start, float yaw_deg) {
     last_safe = last_out = start;
     build_model();
     if (!shadow_) {
-        shadow_ = Chars::blob(*this, 0.6f);
-        shadow_->set_scale({1.0f, 1.0f, 1.6f});
+        shadow_ = Chars::blob(*this, SHADOW_RADIUS, SHADOW_STRETCH);
         shadow_y_ = shadow_->position().y;
     }
     _set_shapes();

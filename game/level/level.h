@@ -75,6 +75,11 @@ class Level : public eng::Node3D {
     static constexpr float LAMP_RADIUS = 70.0f;
 
     Level();
+
+    // Keep the models' triangle-mesh colliders whole instead of cutting
+    // them into convex pieces (a developer switch, to weigh the two); set
+    // before build.
+    bool trimesh_colliders = false;
     ~Level() override;
 
     // Builds the city from the district's layout dictionary.

@@ -12,6 +12,7 @@
 namespace game {
 
 void Level::_solidify(eng::Node3D& root) {
+    if (trimesh_colliders) return;
     for (auto* node : eng::find_all_of_type<eng::CollisionShape3D>(root)) {
         const eng::ShapePtr& shape = node->shape();
         if (!shape || shape->kind() != eng::ShapeKind::TriangleMesh) continue;

@@ -98,8 +98,8 @@ std::unique_ptr<eng::Node3D> Chars::courier() {
     return node;
 }
 
-eng::MeshInstance3D* Chars::blob(eng::Node3D& parent, float radius) {
-    return eng::add_blob_shadow(parent, radius);
+eng::MeshInstance3D* Chars::blob(eng::Node3D& parent, float radius, float stretch) {
+    return eng::add_blob_shadow(parent, radius, stretch);
 }
 
 void Chars::play(const eng::Node& model, std::string_view anim, float blend) {

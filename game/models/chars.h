@@ -49,7 +49,8 @@ class Chars {
     // The courier as the saved look dresses it, standing idle.
     static std::unique_ptr<eng::Node3D> courier();
     // A soft round shadow of `radius` m under `parent`.
-    static eng::MeshInstance3D* blob(eng::Node3D& parent, float radius = 0.45f);
+    static eng::MeshInstance3D* blob(eng::Node3D& parent, float radius = 0.45f,
+                                     float stretch = 1.0f);
     // Starts `anim` with a cross-fade of `blend` s unless it is playing
     // already; a clip the model lacks is not played.
     static void play(const eng::Node& model, std::string_view anim, float blend = 0.2f);

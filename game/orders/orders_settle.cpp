@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/scene_tree.h"
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/phrases.h"
 #include "game/courier/player.h"
@@ -108,7 +109,7 @@ double Orders::_streak_bonus(bool late) {
         const StreakBonus& every = rules().streak_bonus;
         if (every.every > 0 && streak % every.every == 0) {
             bonus = every.amount;
-            toast.emit(phrase::streak_bonus(streak, std::lround(bonus)), STREAK_TOAST_SECONDS);
+            toast.emit(phrase::streak_bonus(streak, coins(bonus)), STREAK_TOAST_SECONDS);
         }
     }
     g.state["best_streak"] = std::max(g.get_int({"best_streak"}), static_cast<long long>(streak));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/russian.h"
 #include "game/core/tables.h"
@@ -20,7 +21,7 @@ std::string chapter_objective(const Game& g) {
     const bool open = g.get_str({"dream"}, "locked") == "open";
     if (chapter == 2) {
         if (g.get_bool({"owned", "scooter"})) return "Глава 2 пройдена! Свободная смена";
-        const int price = static_cast<int>(find_shop("scooter")->price);
+        const int price = coins(find_shop("scooter")->price);
         return text_format("Глава 2. Накопи на свой самокат: %s / %d %s (мастерская)",
                            g.money_text().c_str(), price,
                            std::string(ru::plural(price, ru::COINS)).c_str());
@@ -43,7 +44,7 @@ std::string chapter_objective(const Game& g) {
         return text_format(
             "Глава 5. Ресторан мечты: накопи %s / %s и рейтинг %s / %s — помещение на Часовой "
             "площади",
-            g.money_text().c_str(), ru::count(static_cast<int>(DREAM_PRICE), ru::COINS).c_str(),
+            g.money_text().c_str(), ru::count(coins(DREAM_PRICE), ru::COINS).c_str(),
             ru::decimal(g.get_num({"rating"}), 1).c_str(), ru::decimal(DREAM_RATING, 1).c_str());
     if (chapter == 5 && g.quest_state("critic") != "done") {
         if (here != "old_town")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/coins.h"
 #include "game/core/russian.h"
 #include "game/core/tables.h"
 #include "game/ui/text_format.h"
@@ -12,8 +13,8 @@ namespace game {
 std::string dream_prompt(long long chapter, bool open) {
     if (open) return "";
     if (chapter < 5) return "Помещение «Сдаётся»... Тут бы ресторан открыть";
-    return text_format("Купить помещение под ресторан: %d мон. (рейтинг от %s)",
-                       static_cast<int>(DREAM_PRICE), ru::decimal(DREAM_RATING, 1).c_str());
+    return text_format("Купить помещение под ресторан: %d мон. (рейтинг от %s)", coins(DREAM_PRICE),
+                       ru::decimal(DREAM_RATING, 1).c_str());
 }
 
 bool dream_affordable(double money, double rating) {

@@ -1,5 +1,6 @@
 #include "game/story/mentor_calls.h"
 
+#include "game/core/coins.h"
 #include "game/core/russian.h"
 #include "game/core/tables.h"
 #include "game/story/chapters.h"
@@ -36,11 +37,11 @@ MentorCall mentor_call_text(MentorCallId id) {
         case MentorCallId::Chapter5:
             return {text_format("На Часовой площади, рядом с «Вишенкой», сдают помещение. %s и "
                                 "рейтинг от %s — и можно открывать свой ресторан. Пора, дружище!",
-                                ru::count(static_cast<int>(DREAM_PRICE), ru::COINS).c_str(),
+                                ru::count(coins(DREAM_PRICE), ru::COINS).c_str(),
                                 ru::decimal(DREAM_RATING, 1).c_str()),
                     "Глава 5. Ресторан мечты",
                     text_format("Накопи %s и рейтинг %s. Помещение — на Часовой площади.",
-                                ru::count(static_cast<int>(DREAM_PRICE), ru::COINS).c_str(),
+                                ru::count(coins(DREAM_PRICE), ru::COINS).c_str(),
                                 ru::decimal(DREAM_RATING, 1).c_str())};
         case MentorCallId::FirstSnow:
             return {

@@ -1,5 +1,6 @@
 #include "game/story/mentor_lines.h"
 
+#include "game/core/coins.h"
 #include "game/core/russian.h"
 #include "game/core/tables.h"
 #include "game/ui/text_format.h"
@@ -67,8 +68,8 @@ std::string savings_talk() {
         "Теперь копи: %s — и у тебя свой самокат. Он быстрее, только заряжать его надо на "
         "станциях. А пока бери напрокат в мастерской, %s в день. И смотри, чтобы курьеры "
         "«Молнии» заказы из-под носа не уводили!",
-        ru::count(static_cast<int>(find_shop("scooter")->price), ru::COINS).c_str(),
-        ru::count(static_cast<int>(SCOOTER_RENT), ru::COINS).c_str());
+        ru::count(coins(find_shop("scooter")->price), ru::COINS).c_str(),
+        ru::count(coins(SCOOTER_RENT), ru::COINS).c_str());
 }
 
 std::string landlord_offer() {

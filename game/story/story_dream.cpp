@@ -1,5 +1,6 @@
 // The courier's own restaurant: its premises' prompt, the purchase and the
 // shift's income.
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/phrases.h"
 #include "game/core/tables.h"
@@ -24,9 +25,9 @@ void Story::dream_action() {
     }
     const double money = g.get_num({"money"}), rating = g.get_num({"rating"});
     if (!dream_affordable(money, rating)) {
-        world_->toast(phrase::dream_shortfall(static_cast<long long>(DREAM_PRICE), g.money_text(),
-                                              DREAM_RATING, rating),
-                      3.0f);
+        world_->toast(
+            phrase::dream_shortfall(coins(DREAM_PRICE), g.money_text(), DREAM_RATING, rating),
+            3.0f);
         sound.emit("fail", 1.0f);
         return;
     }

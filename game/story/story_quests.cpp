@@ -1,6 +1,7 @@
 // The regular customers' quests: which one is offered when, its special
 // order, and what finishing it brings.
 #include "game/city/day_night.h"
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/phrases.h"
 #include "game/core/tables.h"
@@ -107,10 +108,9 @@ void Story::_complete_quest(const std::string& id) {
     if (gift && std::find(got.begin(), got.end(), eng::Json(id)) == got.end()) {
         got.push_back(id);
         world_->banner("Квест выполнен: " + title,
-                       phrase::quest_reward(static_cast<long long>(reward), gift->title));
+                       phrase::quest_reward(coins(reward), gift->title));
     } else {
-        world_->banner("Квест выполнен: " + title,
-                       phrase::quest_reward(static_cast<long long>(reward)));
+        world_->banner("Квест выполнен: " + title, phrase::quest_reward(coins(reward)));
     }
     _weekly_add("quest", 1);
     sound.emit("level_up", 1.0f);

@@ -30,10 +30,7 @@ TrafficCar::TrafficCar(std::string_view model_name, glm::vec3 colour, CarMotion 
       motion(m),
       bus_(is_bus(model_name)) {
     paint(colour);
-    eng::MeshInstance3D* shadow = Chars::blob(*this, SHADOW_RADIUS);
-    glm::vec3 sc = shadow->scale();
-    sc.z *= bus_ ? BUS_SHADOW_STRETCH : CAR_SHADOW_STRETCH;
-    shadow->set_scale(sc);
+    Chars::blob(*this, SHADOW_RADIUS, bus_ ? BUS_SHADOW_STRETCH : CAR_SHADOW_STRETCH);
 }
 
 float TrafficCar::draw_vmax(bool bus, eng::Rng& rng) {

@@ -2,6 +2,7 @@
 // shift, the block when the rating falls too low, and the ending once the
 // courier's own restaurant has served the critic.
 #include "game/audio/sfx.h"
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/russian.h"
 #include "game/core/tables.h"
@@ -40,18 +41,17 @@ void Screens::open_summary() {
         m.box, text_format("Доставлено заказов: %d   ·   пять звёзд: %d", t.delivered, t.five_star),
         24, UiKit::INK);
     UiKit::label(m.box,
-                 text_format("Заработано: %d мон. (чаевые %d)", static_cast<int>(t.earned),
-                             static_cast<int>(t.tips)),
-                 24, UiKit::INK);
+                 text_format("Заработано: %d мон. (чаевые %d)", coins(t.earned), coins(t.tips)), 24,
+                 UiKit::INK);
     UiKit::label(m.box,
                  text_format("Рейтинг: %s из 5", ru::decimal(g.get_num({"rating"}), 2).c_str()), 24,
                  UiKit::INK);
     if (g.get_str({"dream"}) == "open" && restaurant_income) {
         double income = restaurant_income();
-        UiKit::label(m.box,
-                     text_format("Твой ресторан «Пламбик Ровель» принёс за день: +%d мон.",
-                                 static_cast<int>(income)),
-                     22, UiKit::DONE, true);
+        UiKit::label(
+            m.box,
+            text_format("Твой ресторан «Пламбик Ровель» принёс за день: +%d мон.", coins(income)),
+            22, UiKit::DONE, true);
     }
     UiKit::label(m.box, "Кошелёк: " + g.money_text() + " мон.", 24, UiKit::GOLD);
     for (const eng::Json& task : g.list("daily")) {

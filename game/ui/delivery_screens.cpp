@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/tween.h"
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/russian.h"
 #include "game/courier/courier_rig.h"
@@ -71,11 +72,10 @@ void Screens::_deliver(OrderPtr order, const std::string& reply) {
         ->set_custom_minimum_size({560.0f, 0.0f});
     eng::HBoxContainer* stars = Icon::stars(m.box, res->stars, 52.0f);
     stars->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
-    std::string bonus =
-        res->bonus > 0.0 ? text_format("   Бонус %d мон.", static_cast<int>(res->bonus)) : "";
+    std::string bonus = res->bonus > 0.0 ? text_format("   Бонус %d мон.", coins(res->bonus)) : "";
     UiKit::label(m.box,
-                 text_format("Оплата %d мон.   Чаевые %d мон.%s", static_cast<int>(res->pay),
-                             static_cast<int>(res->tip), bonus.c_str()),
+                 text_format("Оплата %d мон.   Чаевые %d мон.%s", coins(res->pay), coins(res->tip),
+                             bonus.c_str()),
                  26, UiKit::INK, false, eng::HAlign::Center);
     UiKit::label(
         m.box,

@@ -11,6 +11,7 @@
 #include "engine/ui/gradient.h"
 #include "engine/ui/texture_rect.h"
 #include "game/audio/sfx.h"
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/courier/player.h"
 #include "game/models/chars.h"
@@ -235,7 +236,7 @@ namespace {
 void offer_purchase(eng::Button* action, const std::string& id, std::string& desc) {
     Game& g = Game::get();
     const ShopItem* item = find_shop(id);
-    action->set_text(text_format("Купить — %d", item ? static_cast<int>(item->price) : 0));
+    action->set_text(text_format("Купить — %d", item ? coins(item->price) : 0));
     action->set_disabled(!g.can_buy(id));
     std::string reason = g.buy_block_reason(id);
     if (!reason.empty()) desc += "  " + reason;

@@ -7,6 +7,7 @@
 #include "engine/ui/grid_container.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/texture_rect.h"
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/models/courier_look.h"
 #include "game/ui/garage_screen.h"
@@ -177,7 +178,7 @@ void GarageScreen::_tile_contents(eng::Button* b, const std::string& id) {
     if (!state.empty())
         tile_pill(col, state, false);
     else
-        tile_pill(col, std::to_string(item ? static_cast<int>(item->price) : 0), true);
+        tile_pill(col, std::to_string(item ? coins(item->price) : 0), true);
 }
 
 void GarageScreen::_look_tile_contents(eng::Button* b, const std::string& id) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/ui/label.h"
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/russian.h"
 #include "game/core/tables.h"
@@ -12,6 +13,7 @@
 #include "game/events/events.h"
 #include "game/orders/orders.h"
 #include "game/story/story.h"
+#include "game/ui/phone_frame.h"
 #include "game/ui/phone_map.h"
 #include "game/ui/screens.h"
 #include "game/ui/text_format.h"
@@ -68,8 +70,8 @@ void Screens::open_phone(const std::string& tab) {
     auto* frame = root->add<eng::PanelContainer>();
     frame->set_theme(UiKit::theme());
     frame->add_style_override("panel", UiKit::box(UiKit::INK, UiKit::INK, 6, 46, 18));
-    frame->set_custom_minimum_size({560.0f, 830.0f});
-    UiKit::place(frame, eng::LayoutPreset::CenterRight, {-24.0f, 0.0f});
+    frame->set_custom_minimum_size(PHONE_FRAME_SIZE);
+    UiKit::place(frame, eng::LayoutPreset::CenterRight, {-PHONE_FRAME_MARGIN, 0.0f});
     eng::PanelContainer* screen = UiKit::panel(frame, {0.0f, 0.0f});
     eng::VBoxContainer* col = UiKit::vbox(screen, 10);
 
@@ -85,11 +87,13 @@ void Screens::open_phone(const std::string& tab) {
     status->set_h_align(eng::HAlign::Right);
 
     eng::HBoxContainer* tabs = UiKit::hbox(col, 6);
+    eng::Button* current = nullptr;
     for (const Page& p : PAGES) {
         std::string id = p.id;
-        UiKit::button(
+        eng::Button* b = UiKit::button(
             tabs, p.title, [this, id] { open_phone(id); }, 120,
             id == _phone_tab ? UiKit::TURQ : UiKit::PAPER);
+        if (id == _phone_tab) current = b;
     }
 
     auto* scroll = col->add<eng::ScrollContainer>();
@@ -109,7 +113,11 @@ void Screens::open_phone(const std::string& tab) {
     UiKit::button(
         col, Game::get().is_touch() ? "Закрыть" : "Закрыть (Tab)", [this] { close_named("phone"); },
         260, UiKit::PAPER);
+    // The offers page starts on the first offer's "Принять"; elsewhere on the
+    // page's own tab, so a stray accept never cancels an order.
+    eng::Control* start = _phone_tab == "orders" ? _first_focusable(list) : nullptr;
     push("phone", std::move(root));
+    focus_later(start ? start : current);
 
     if (keep_scroll > 0.0f && tree())
         tree()->call_deferred(
@@ -148,8 +156,7 @@ void Screens::_phone_orders(eng::VBoxContainer* list) {
         eng::HBoxContainer* top = UiKit::hbox(box, 8);
         UiKit::label(top, o->rest_name, 22, UiKit::INK)
             ->set_h_size_flags(eng::size_flags::EXPAND_FILL);
-        UiKit::label(top, text_format("%d мон.", static_cast<int>(std::round(o->pay))), 22,
-                     UiKit::GOLD);
+        UiKit::label(top, text_format("%d мон.", coins(o->pay)), 22, UiKit::GOLD);
         UiKit::label(box, text_format("%s  »  %s", o->item.name.c_str(), o->door.label.c_str()), 20,
                      UiKit::INK, true);
         UiKit::label(
@@ -210,11 +217,11 @@ void Screens::_phone_active(eng::VBoxContainer* list) {
                             : o->state == OrderState::Carrying   ? "Вези клиенту"
                                                                  : "";
         double left = Orders::time_left(*o);
-        UiKit::label(box,
-                     text_format("%s · %s %s · оплата %d мон.", doing,
-                                 left >= 0.0 ? "осталось" : "опоздание", clock(left).c_str(),
-                                 static_cast<int>(o->pay)),
-                     18, UiKit::INK, true);
+        UiKit::label(
+            box,
+            text_format("%s · %s %s · оплата %d мон.", doing,
+                        left >= 0.0 ? "осталось" : "опоздание", clock(left).c_str(), coins(o->pay)),
+            18, UiKit::INK, true);
         std::string note = trait_note(o->customer.trait);
         if (!note.empty()) UiKit::label(box, note, 18, UiKit::CORAL, true);
         eng::HBoxContainer* buttons = UiKit::hbox(box, 8);
@@ -306,6 +313,10 @@ void Screens::_phone_profile(eng::VBoxContainer* list) {
                              g.item_count("snack"), g.item_count("energy_drink"),
                              g.item_count("powerbank"), g.item_count("repair_kit")),
                  18, UiKit::INK, true);
+    UiKit::button(list, "Использовать предмет (X)", [this] {
+        close_named("phone");
+        quick_item();
+    });
 }
 
 }  // namespace game

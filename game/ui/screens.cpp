@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scene_tree.h"
+#include "engine/ui/button.h"
 #include "game/core/game.h"
 #include "game/level/node_ref.h"
 #include "game/ui/touch_controls.h"
@@ -24,6 +25,7 @@ void Screens::push(const std::string& name, std::unique_ptr<eng::Control> root, 
     if (world) world->screens_changed();
     // No stick or button stays held behind the new screen.
     if (world && world->touch) world->touch->release_all();
+    focus_top_later();
 }
 
 void Screens::close_top() {
@@ -37,6 +39,7 @@ void Screens::close_top() {
             std::any_of(stack.begin(), stack.end(), [](const Entry& s) { return s.pause; }));
     if (world) world->screens_changed();
     if (stack.empty() && world) world->_capture_mouse();
+    if (!stack.empty()) focus_top_later();
 }
 
 void Screens::close_all() {
@@ -57,18 +60,41 @@ void Screens::close_named(const std::string& name) {
         std::any_of(stack.begin(), stack.end(), [](const Entry& s) { return s.pause; }));
     if (world) world->screens_changed();
     if (stack.empty() && world) world->_capture_mouse();
+    if (!stack.empty()) focus_top_later();
 }
 
 void Screens::set_game_paused(bool paused) {
     if (tree()) tree()->set_paused(paused);
 }
 
+eng::Control* Screens::_first_focusable(eng::Control* c) {
+    if (!c->is_visible()) return nullptr;
+    if (c->focus_mode() == eng::FocusMode::All) {
+        auto* b = dynamic_cast<eng::Button*>(c);
+        if (!b || !b->is_disabled()) return c;
+    }
+    for (eng::Control* k : c->child_controls())
+        if (eng::Control* f = _first_focusable(k)) return f;
+    return nullptr;
+}
+
 void Screens::focus_later(eng::Control* c) {
-    if (!tree() || !c) return;
-    NodeRef<eng::Control> ref(c);
+    wanted_focus_ = NodeRef<eng::Control>(c);
+    focus_top_later();
+}
+
+// Without a focused control navigation has nowhere to start, so a screen
+// that names none still focuses its first usable one.
+void Screens::focus_top_later() {
+    if (!tree() || focus_due_) return;
+    focus_due_ = true;
     tree()->call_deferred(
-        [ref] {
-            if (eng::Control* target = ref.get()) target->grab_focus();
+        [this] {
+            focus_due_ = false;
+            eng::Control* target = wanted_focus_.get();
+            wanted_focus_ = {};
+            if (!target && !stack.empty()) target = _first_focusable(stack.back().node);
+            if (target && target->is_visible_in_tree()) target->grab_focus();
         },
         this);
 }

@@ -143,6 +143,12 @@ class Screens : public eng::Control {
     void set_game_paused(bool paused);
     // Focuses `c` at the end of the frame, if it still exists then.
     void focus_later(eng::Control* c);
+    // At the end of the frame: the control asked for by focus_later, else
+    // the top screen's first usable control.
+    void focus_top_later();
+    // The first control under `c`, in tree order, a keyboard or pad can use
+    // now (visible, focusable, not disabled); null when none is.
+    static eng::Control* _first_focusable(eng::Control* c);
     std::unique_ptr<eng::Control> take(Modal& m);
     // The column's buttons stretched across it.
     static void buttons_full_width(eng::VBoxContainer* box);
@@ -151,6 +157,8 @@ class Screens : public eng::Control {
     std::string _garage_tab = "vehicle";
     NodeRef<eng::ScrollContainer> phone_body;
     bool phone_subscribed_ = false;
+    NodeRef<eng::Control> wanted_focus_;
+    bool focus_due_ = false;
 };
 
 }  // namespace game

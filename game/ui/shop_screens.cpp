@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/audio/sfx.h"
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/tables.h"
 #include "game/courier/courier_animator.h"
@@ -67,7 +68,7 @@ void Screens::_shop_row(eng::VBoxContainer* list, const std::string& id,
     UiKit::label(row, text_format("  в сумке: %d", g.item_count(id)), 22, UiKit::DONE)
         ->set_h_size_flags(eng::size_flags::EXPAND_FILL);
     eng::Button* price = UiKit::button(
-        row, text_format("%d мон.", static_cast<int>(item->price)),
+        row, text_format("%d мон.", coins(item->price)),
         [this, id, after = std::move(after)] {
             if (!Game::get().buy(id)) {
                 Sfx::get().play("fail");

@@ -10,6 +10,7 @@
 #include "engine/render/section_materials.h"
 #include "engine/scene/camera3d.h"
 #include "engine/scene/label3d.h"
+#include "engine/scene/mesh_instance3d.h"
 #include "engine/scene/offscreen_view3d.h"
 #include "engine/scene/omni_light3d.h"
 #include "game/audio/sfx.h"

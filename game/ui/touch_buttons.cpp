@@ -2,12 +2,17 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/ui/phone_frame.h"
+
 namespace game {
 
 namespace {
 
 constexpr float TOUCH_HIT_SLACK = 1.12f;
 constexpr float TOUCH_TOP_ROW_Y = 290.0f;
+// Between the moved phone toggle's reach and the phone's frame.
+constexpr float PHONE_TOGGLE_GAP = 16.0f;
+constexpr size_t PHONE_BUTTON = 5;
 
 using TouchKind = TouchButton::Kind;
 
@@ -22,6 +27,7 @@ constexpr std::array<TouchButton, 9> TOUCH_BUTTONS{{
     {"lock", "lock", {300, TOUCH_TOP_ROW_Y}, true, 46, "Замок", TouchKind::Tap},
     {"menu", "pause", {410, TOUCH_TOP_ROW_Y}, true, 44, "Меню", TouchKind::Event},
 }};
+static_assert(TOUCH_BUTTONS[PHONE_BUTTON].id == "phone");
 
 }  // namespace
 
@@ -30,7 +36,17 @@ glm::vec2 TouchButton::centre(glm::vec2 window) const {
 }
 
 bool TouchButton::hit(glm::vec2 point, glm::vec2 window) const {
-    return glm::distance(point, centre(window)) <= radius * TOUCH_HIT_SLACK;
+    return hit_around(point, centre(window));
+}
+
+bool TouchButton::hit_around(glm::vec2 point, glm::vec2 at) const {
+    return glm::distance(point, at) <= radius * TOUCH_HIT_SLACK;
+}
+
+glm::vec2 phone_toggle_over_phone(glm::vec2 window) {
+    const TouchButton& phone = TOUCH_BUTTONS[PHONE_BUTTON];
+    const float clear = phone.radius * TOUCH_HIT_SLACK + PHONE_TOGGLE_GAP;
+    return {window.x - PHONE_FRAME_MARGIN - PHONE_FRAME_SIZE.x - clear, phone.offset.y};
 }
 
 const std::array<TouchButton, 9>& touch_buttons() {

@@ -26,7 +26,13 @@ struct TouchButton {
     glm::vec2 centre(glm::vec2 window) const;
     // A touch a little outside the disc still counts: fingers are blunt.
     bool hit(glm::vec2 point, glm::vec2 window) const;
+    // The same about a centre given apart.
+    bool hit_around(glm::vec2 point, glm::vec2 at) const;
 };
+
+// While the phone is open its toggle stays, moved left of the phone at the
+// same height, so it covers nothing the phone shows.
+glm::vec2 phone_toggle_over_phone(glm::vec2 window);
 
 const std::array<TouchButton, 9>& touch_buttons();
 // The first button, in table order, under the point; nullptr for none.

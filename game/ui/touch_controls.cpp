@@ -121,7 +121,7 @@ bool TouchControls::on_touch(const eng::InputEvent& e) {
 bool TouchControls::on_blocked_press(glm::vec2 at) {
     if (!world || !world->ui_phone_open()) return false;
     const TouchButton* phone = touch_button("phone");
-    if (!phone || !phone->hit(at, size())) return false;
+    if (!phone || !phone->hit_around(at, phone_toggle_over_phone(size()))) return false;
     world->screens->close_named("phone");
     return true;
 }
@@ -227,7 +227,8 @@ void TouchControls::paint(eng::Canvas& canvas) const {
     glm::vec2 window = size();
     if (world->ui_phone_open()) {
         if (const TouchButton* phone = touch_button("phone"))
-            paint_touch_button(canvas, *phone, phone->centre(window), false, std::nullopt, *font);
+            paint_touch_button(canvas, *phone, phone_toggle_over_phone(window), false, std::nullopt,
+                               *font);
         return;
     }
     glm::vec2 rest{TouchStick::REST_FROM_BOTTOM_LEFT.x,

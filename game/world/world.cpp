@@ -31,7 +31,6 @@
 #include "game/ui/touch_controls.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/gps.h"
-#include "game/world/soak_harness.h"
 
 namespace game {
 
@@ -46,13 +45,6 @@ constexpr std::string_view MENTOR = "Михалыч";
 constexpr double BLOCK_RATING = 2.5;
 constexpr int UI_Z = 10;
 constexpr uint64_t WORLD_SEED = 4242;
-
-// Harnesses run unattended: the mouse is never captured for them.
-bool harness_running(const Game& g) {
-    for (const char* f : {"autotest", "tour", "trailer", "soak"})
-        if (g.flag(f)) return true;
-    return false;
-}
 
 }  // namespace
 
@@ -88,6 +80,7 @@ void World::build() {
     rng.set_seed(WORLD_SEED + static_cast<uint64_t>(g.get_int({"day"}, 1)));
 
     level = add<Level>();
+    level->trimesh_colliders = g.flag("trimesh");
     level->build(g.layout);
     nav = std::make_unique<Nav>(level->grid());
 
@@ -152,6 +145,7 @@ void World::build() {
     rig = add<CourierRig>();
     rig->setup(*player, {.level = level,
                          .started = &started,
+                         .phone_open = &phone_open_,
                          .battery = &battery,
                          .parked = &parked_body_,
                          .low_end = g.platform().web || g.platform().mobile});
@@ -168,6 +162,8 @@ void World::build() {
 
     traffic = add<Traffic>();
     traffic->setup(g.level.layout.traffic, g.level.population.traffic, level, daynight, started);
+    // People come first, so the police learn the lights only now.
+    people->set_traffic(traffic);
     traffic->set_courier(player, [p = player] {
         return CourierState{.riding = p->riding(), .speed = p->speed, .down = p->fallen > 0.0f};
     });
@@ -184,6 +180,7 @@ void World::build() {
                .started = &started,
                .game = &g});
     fx->sound.connect(*this, [](std::string_view name, float v) { Sfx::get().play(name, v); });
+    switch_off_features();
 
     gps = add<Gps>();
     gps->setup(*nav, *player);
@@ -239,7 +236,19 @@ void World::build() {
     set_process(true);
     story->resume_quests();
     story->start_day();
-    if (g.flag("soak")) add<SoakHarness>(*this);
+}
+
+void World::switch_off_features() {
+    // Developer switches, to weigh what each costs a frame: the nodes are
+    // built as always (others hold them) but stand still and unseen.
+    const Game& g = Game::get();
+    auto off = [](eng::Node3D* n) {
+        n->set_visible(false);
+        n->set_process(false);
+        n->set_physics_process(false);
+    };
+    if (g.flag("nofx")) off(fx);
+    if (g.flag("nonpc")) off(people);
 }
 
 void World::connect_courier() {
@@ -322,6 +331,7 @@ bool World::ui_phone_open() const {
 
 void World::screens_changed() {
     ui_free_ = !screens || screens->free();
+    phone_open_ = ui_phone_open();
 }
 
 void World::release_mouse() {
@@ -330,7 +340,7 @@ void World::release_mouse() {
 
 void World::_capture_mouse() {
     Game& g = Game::get();
-    if (!ui_free() || g.is_touch() || harness_running(g)) return;
+    if (!ui_free() || g.is_touch() || plays_harness(g.flags)) return;
     eng::Input::get().set_mouse_captured(true);
 }
 

@@ -180,6 +180,7 @@ class World : public eng::World3D {
   private:
     void build();
     void connect_courier();
+    void switch_off_features();
     void park_starting_vehicle(glm::vec3 start, float heading);
     void update_focus();
     std::optional<Focus> vehicle_focus();
@@ -215,6 +216,8 @@ class World : public eng::World3D {
     eng::PhysicsWorld physics_;
     bool refused_ = false;
     bool ui_free_ = true;
+    // Kept with ui_free_, for the courier's rig to read.
+    bool phone_open_ = false;
     // The parked vehicle's body, for the camera to see past, and the
     // vehicle as the thief sees it.
     const eng::PhysicsBody* parked_body_ = nullptr;

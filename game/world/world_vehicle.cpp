@@ -64,8 +64,8 @@ void World::park_vehicle(const std::string& kind, std::unique_ptr<VehicleModel> 
     auto* box = body->add<eng::CollisionShape3D>("Box", eng::Shape::box(veh.box));
     box->set_position({0.0f, veh.box.y * 0.5f, 0.0f});
     auto* node = static_cast<VehicleModel*>(body->add_child(std::move(model)));
-    eng::MeshInstance3D* blob = Chars::blob(*body, veh.box.x < NARROW ? 0.45f : 1.1f);
-    blob->set_scale({1.0f, 1.0f, veh.box.x < NARROW ? 2.0f : 1.6f});
+    const bool narrow = veh.box.x < NARROW;
+    Chars::blob(*body, narrow ? 0.45f : 1.1f, narrow ? 2.0f : 1.6f);
     pos.y = level ? level->ground_height(pos) : pos.y;
     body->set_position(pos);
     body->set_yaw(yaw);
@@ -263,15 +263,20 @@ void World::vehicle_stolen(VehicleModel* model) {
 
 void World::vehicle_returned(std::unique_ptr<VehicleModel> model, const std::string& kind,
                              bool caught, glm::vec3 pos) {
+    // The courier took another vehicle from the garage during the chase:
+    // that one stays the courier's vehicle in the street, and this one is
+    // back in the garage with the rest.
+    const bool replaced = player->riding() || !parked.empty();
     if (caught) {
-        park_vehicle(kind, std::move(model), pos, 0.0f);
+        if (!replaced) park_vehicle(kind, std::move(model), pos, 0.0f);
         banner("Пойман!",
-               text_format("Вор бросил транспорт и убежал. Купи замок, чтобы такого не было "
-                           "(%s — пристегнуть).",
-                           key_name("lock").c_str()));
+               replaced ? std::string("Вор бросил транспорт и убежал. Его отвезли в мастерскую.")
+                        : "Вор бросил транспорт и убежал. Купи замок, чтобы такого не "
+                          "было (" +
+                              key_name("lock") + " — пристегнуть).");
         return;
     }
-    park_at_garage(std::move(model), kind, RETURNED_AT);
+    if (!replaced) park_at_garage(std::move(model), kind, RETURNED_AT);
     Game::get().spend(IMPOUND_FEE);
     banner("Транспорт нашёлся", "Полиция вернула его в мастерскую. Штрафстоянка −25 монет.");
 }

@@ -46,6 +46,30 @@ TEST_F(Layout, PlaceGrowsAwayFromItsAnchor) {
     }
 }
 
+TEST_F(Layout, ABranchBuiltApartIsLaidOutWhenItJoinsALaidOutLayer) {
+    // A screen is built whole before it joins the layer; its controls asked
+    // for a layout while they had no layer to ask, so joining must ask.
+    auto* holder = layer->add<Control>();
+    holder->set_anchors_preset(LayoutPreset::FullRect);
+    for (Control* parent : {static_cast<Control*>(layer->add<Control>()), holder}) {
+        layout();
+        ASSERT_FALSE(layer->layout_pending());
+        auto branch = std::make_unique<Control>("branch");
+        branch->set_anchors_preset(LayoutPreset::FullRect);
+        auto* inner = branch->add<Control>();
+        inner->set_custom_minimum_size({200, 100});
+        inner->place(LayoutPreset::Center, {0, 0});
+        Control* root = parent == holder
+                            ? static_cast<Control*>(holder->add_child(std::move(branch)))
+                            : static_cast<Control*>(layer->add_child(std::move(branch)));
+        EXPECT_TRUE(layer->layout_pending());
+        layout();
+        EXPECT_EQ(root->rect(), (Rect2{0, 0, 1280, 720}));
+        EXPECT_EQ(inner->rect(), (Rect2{540, 310, 200, 100}));
+        root->queue_free();
+    }
+}
+
 TEST_F(Layout, AnchorsFollowTheParentAndMinimumSizeWins) {
     auto* full = layer->add<Control>();
     full->fill_parent();

@@ -111,6 +111,9 @@ TEST_F(District, ValidFilesParseWithTheirDefaults) {
     EXPECT_EQ(door.plate_text, "12\nпод. 2");
     EXPECT_EQ(o.regular("gran")->quest, "cake");
     EXPECT_FALSE(o.regular("gran")->floor);
+    EXPECT_DOUBLE_EQ(o.regular("gran")->tip, 0.5);
+    EXPECT_DOUBLE_EQ(o.regular("ded")->tip, 0.4) << "a regular without a tip chance";
+    EXPECT_TRUE(o.regular("ded")->lines.empty());
     EXPECT_EQ(o.quest("cake")->giver, "gran");
 
     const game::EventsData& e = d.events;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "delivery_scene.h"
+#include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/courier/player.h"
 #include "game/orders/orders.h"
@@ -54,7 +55,7 @@ TEST_F(Meeting, TheResultSaysLateAndShowsTheBonusOnlyWhenThereIsOne) {
     EXPECT_TRUE(shows("Доставлено!"));
     EXPECT_TRUE(shows("— Пока!"));
     EXPECT_TRUE(shows(text_format("Оплата %d мон.   Чаевые %d мон.   Бонус %d мон.",
-                                  int(on_time.pay), int(on_time.tip), int(on_time.bonus))));
+                                  coins(on_time.pay), coins(on_time.tip), coins(on_time.bonus))));
     std::vector<Icon*> stars = eng::find_all_of_type<Icon>(*top_node());
     ASSERT_EQ(stars.size(), 5u);
     EXPECT_EQ(stars[on_time.stars - 1]->fill(), 1.0f);
@@ -71,7 +72,36 @@ TEST_F(Meeting, TheResultSaysLateAndShowsTheBonusOnlyWhenThereIsOne) {
     ASSERT_TRUE(res.late);
     EXPECT_TRUE(shows("Доставлено с опозданием"));
     EXPECT_TRUE(shows("— Спасибо!")) << "one line: no farewell of its own";
-    EXPECT_TRUE(shows(text_format("Оплата %d мон.   Чаевые %d мон.", int(res.pay), int(res.tip))));
+    EXPECT_TRUE(
+        shows(text_format("Оплата %d мон.   Чаевые %d мон.", coins(res.pay), coins(res.tip))));
+}
+
+TEST_F(Meeting, TheOfferTheOrderCardAndTheResultShowTheSameWholeCoins) {
+    build();
+    world->offers_allowed = false;
+    Game& g = Game::get();
+    g.state["money"] = 0.0;
+    std::optional<Order> offer = world->orders->make_offer("pizza", "naberezhnaya_17");
+    ASSERT_TRUE(offer);
+    auto order = std::make_shared<Order>(std::move(*offer));
+    order->pay = 6.6;
+    world->orders->offers.push_back(order);
+    world->screens->open_phone("orders");
+    EXPECT_TRUE(shows("7 мон."));
+    ASSERT_TRUE(click("Принять"));
+    ASSERT_EQ(world->screens->phone_tab(), "active");
+    bool card = false;
+    for (const std::string& t : texts())
+        card = card || t.ends_with("оплата 7 мон.");
+    EXPECT_TRUE(card) << "the order card rounds as the offer did";
+    world->screens->close_all();
+    world->orders->pickup(order);
+    order->customer.lines = {"Привет!", "Пока!"};
+    world->screens->_deliver(order, "polite");
+    const DeliveryResult& res = world->orders->day_log.back();
+    ASSERT_FALSE(res.late);
+    EXPECT_TRUE(shows(text_format("Оплата 7 мон.   Чаевые %d мон.", coins(res.tip))));
+    EXPECT_EQ(g.money_text(), std::to_string(coins(res.pay + res.tip + res.bonus)));
 }
 
 TEST_F(Meeting, TheCustomerStepsOutHappyOrAngry) {

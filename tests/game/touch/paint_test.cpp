@@ -7,6 +7,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "game/ui/phone_frame.h"
 #include "touch_scene.h"
 
 namespace game::test {
@@ -64,13 +65,14 @@ TEST_F(TouchPaint, TheInteractButtonTurnsGoldAtAFocus) {
     EXPECT_GT(gold_count(paint()), 0);
 }
 
-TEST_F(TouchPaint, OverThePhoneOnlyThePhoneButtonIsDrawn) {
+TEST_F(TouchPaint, OverThePhoneOnlyThePhoneButtonIsDrawnClearOfThePhone) {
     build_touch();
     world->open_phone();
     tree.frame(TICK);
     eng::DrawList list = paint();
     ASSERT_FALSE(list.vertices.empty());
-    glm::vec2 phone = touch_button("phone")->centre(WINDOW);
+    glm::vec2 phone = phone_toggle_over_phone(WINDOW);
+    EXPECT_LT(phone.x + 60.0f, WINDOW.x - PHONE_FRAME_MARGIN - PHONE_FRAME_SIZE.x);
     for (const eng::CanvasVertex& v : list.vertices)
         ASSERT_LT(glm::distance(v.pos, phone), 70.0f) << v.pos.x << ", " << v.pos.y;
 }

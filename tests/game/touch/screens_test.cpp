@@ -2,6 +2,7 @@
 // phone button that stays over the phone, and no layer without touch.
 #include <gtest/gtest.h>
 
+#include "game/ui/phone_frame.h"
 #include "touch_scene.h"
 
 namespace game::test {
@@ -87,7 +88,15 @@ TEST_F(TouchScreens, OverThePhoneOnlyItsButtonStaysAndClosesIt) {
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(world->screens->top_name(), "phone");
 
-    EXPECT_TRUE(tap_button("phone", 2));
+    // Its usual place is over the phone's right column: a tap there is the
+    // phone's; the toggle waits left of the phone, clear of its frame.
+    EXPECT_FALSE(tap_button("phone", 3));
+    EXPECT_EQ(world->screens->top_name(), "phone");
+    up(3);
+    glm::vec2 toggle = phone_toggle_over_phone(WINDOW);
+    const float reach = touch_button("phone")->radius * 1.12f;
+    EXPECT_LT(toggle.x + reach, WINDOW.x - PHONE_FRAME_MARGIN - PHONE_FRAME_SIZE.x);
+    EXPECT_TRUE(down(2, toggle));
     EXPECT_TRUE(world->screens->free());
     EXPECT_TRUE(up(2)) << "its lift goes nowhere else";
     tree.frame(TICK);

@@ -177,5 +177,42 @@ TEST_F(Parked, AnUnattendedVehicleDrawsAThiefFromChapterTwoUnlessLocked) {
     }
 }
 
+TEST_F(Parked, AVehicleBroughtBackAfterAGarageSwapLeavesOneVehicleInTheStreet) {
+    for (bool caught : {false, true}) {
+        SCOPED_TRACE(caught ? "caught" : "got away");
+        Game& g = Game::get();
+        g.state["chapter"] = 2;
+        g.state["owned"]["scooter"] = true;
+        build();
+        stand_off(20.0f);
+        world->people->steal(world->parked.node, world->parked.kind);
+        ASSERT_TRUE(world->people->thief);
+        for (int i = 0; i < 60 * 60 && world->parked.node; ++i) {
+            stand_off(20.0f);
+            run(TICK);
+        }
+        ASSERT_TRUE(world->parked.empty()) << "the thief rode off";
+        world->swap_vehicle("scooter");
+        ASSERT_EQ(world->parked.kind, "scooter");
+        const glm::vec3 swapped = world->parked.body->global_position();
+        if (caught) {
+            place(world->people->thief->node->global_position());
+            run(TICK);
+        }
+        for (int i = 0; i < 60 * 60 && world->people->thief; ++i)
+            run(TICK);
+        ASSERT_FALSE(world->people->thief);
+        run(TICK);  // the freed bodies go at the end of the frame
+        long bodies = 0;
+        for (const auto& c : world->children())
+            bodies += c->name() == "ParkedVehicle";
+        EXPECT_EQ(bodies, 1);
+        EXPECT_EQ(world->parked.kind, "scooter");
+        EXPECT_EQ(world->parked.body->global_position(), swapped);
+        EXPECT_EQ(g.get_str({"vehicle"}), "scooter");
+        tree.set_scene(nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -56,11 +56,11 @@ TEST_F(Phone, OfferCardsRoundThePayAndShowTheExpiryUnderFifteenMinutes) {
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
                             [](const std::string& t) { return t.starts_with("Исчезнет"); }),
               1);
-    // Accepting moves to the active page, where the pay is cut, not rounded.
+    // Accepting moves to the active page, which rounds the pay the same way.
     ASSERT_NE(button("Принять"), nullptr);
     button("Принять")->pressed.emit();
     EXPECT_EQ(world->screens->phone_tab(), "active");
-    EXPECT_TRUE(shows_part("оплата 12 мон."));
+    EXPECT_TRUE(shows_part("оплата 13 мон."));
     EXPECT_EQ(button("Позвонить"), nullptr) << "nothing is carried yet";
 }
 

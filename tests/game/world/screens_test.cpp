@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/node_search.h"
 #include "engine/ui/button.h"
+#include "ui_scene.h"
 #include "world_scene.h"
 
 namespace game::test {
@@ -90,6 +91,41 @@ TEST_F(ScreenStack, ThePauseActionOpensThePauseMenuOrClosesTheTopScreen) {
     stand_off(2.0f);
     in.inject_action_event("mount", true);
     EXPECT_FALSE(world->player->riding());
+}
+
+using LaidOut = UiScene;
+
+TEST_F(LaidOut, ThePauseMenuAndWhatItOpensAreLaidOutAndTakeThePointer) {
+    build();
+    ui->update_layout();
+    // Walking settles the interface before any screen opens.
+    eng::Input::get().press("move_forward");
+    run(3.0);
+    eng::Input::get().release("move_forward");
+    run(0.2);
+    ui->update_layout();
+    press("pause");
+    ASSERT_EQ(world->screens->top_name(), "pause");
+    eng::Rect2 root = on_screen(top_node());
+    EXPECT_EQ(root.size, WINDOW) << "the dimmed backdrop covers the window";
+    eng::Button* settings = button("Настройки");
+    ASSERT_NE(settings, nullptr);
+    eng::Rect2 at = on_screen(settings);
+    EXPECT_NEAR(at.center().x, WINDOW.x / 2, 1.0f) << "the menu is centred";
+    EXPECT_GT(at.pos.y, 100.0f);
+    click(at.center());
+    ASSERT_EQ(world->screens->top_name(), "settings") << "the click reached the button";
+    EXPECT_EQ(on_screen(top_node()).size, WINDOW);
+    // The pointer now lands in the settings, never on the pause menu under it.
+    eng::Control* hit = ui->control_at(at.center());
+    EXPECT_TRUE(on_top(hit));
+    eng::Button* done = button("Готово");
+    ASSERT_NE(done, nullptr);
+    eng::Rect2 done_at = on_screen(done);
+    EXPECT_GT(done_at.pos.x, 200.0f);
+    EXPECT_GT(done_at.pos.y, 200.0f);
+    click(done_at.center());
+    EXPECT_EQ(world->screens->top_name(), "pause");
 }
 
 }  // namespace

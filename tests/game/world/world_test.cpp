@@ -151,5 +151,45 @@ TEST_F(WorldTest, NextDayCountsTheDayAndReplacesAVehicleThatCannotBeUsed) {
     EXPECT_TRUE(g.has_save());
 }
 
+TEST_F(WorldTest, ShadowsKeepTheirWidthAndStretchAlongTheLength) {
+    Game& g = Game::get();
+    g.state["owned"]["ecar"] = true;
+    build();
+    auto blob_of = [](eng::Node& n) {
+        auto* b = dynamic_cast<eng::Node3D*>(n.find_child("BlobShadow", false));
+        return b ? b->scale() : glm::vec3(0.0f);
+    };
+    EXPECT_EQ(blob_of(*world->player), glm::vec3(1.2f, 1.0f, 1.2f * 1.6f)) << "the courier";
+    EXPECT_EQ(blob_of(*world->parked.body), glm::vec3(0.9f, 1.0f, 0.9f * 2.0f)) << "the bicycle";
+    world->swap_vehicle("ecar");
+    ASSERT_EQ(world->parked.kind, "ecar");
+    EXPECT_EQ(blob_of(*world->parked.body), glm::vec3(2.2f, 1.0f, 2.2f * 1.6f)) << "the car";
+}
+
+TEST_F(WorldTest, OnFootWithAnOrderOnlyTheBoxIsHeldWhateverTheLookDoes) {
+    build();
+    auto held = [this](const char* name) {
+        auto* n = dynamic_cast<eng::Node3D*>(world->player->model()->find_child(name));
+        return n && n->is_visible();
+    };
+    ASSERT_NE(world->player->model()->find_child("HELD_box"), nullptr);
+    run(TICK);
+    EXPECT_FALSE(held("HELD_box"));
+    OrderPtr order = new_order();
+    ASSERT_TRUE(order);
+    world->orders->pickup(order);
+    ASSERT_TRUE(world->player->carrying);
+    run(TICK);
+    EXPECT_TRUE(held("HELD_box"));
+    EXPECT_FALSE(held("HELD_phone")) << "no phone inside the box";
+    world->on_bought("helmet_retro");  // re-dresses the model
+    run(TICK);
+    EXPECT_TRUE(held("HELD_box")) << "after a new helmet";
+    world->player->build_model();  // a new look from the garage
+    run(TICK);
+    EXPECT_TRUE(held("HELD_box")) << "after a new model";
+    EXPECT_FALSE(held("HELD_phone"));
+}
+
 }  // namespace
 }  // namespace game::test

@@ -1,0 +1,284 @@
+// The player's moves the autotest makes: walking with the stick, riding
+// the autopilot, the action keys and the interface's focus and accept.
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_tree.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/game.h"
+#include "game/courier/player.h"
+#include "game/harness/autotest.h"
+#include "game/level/nav.h"
+#include "game/world/world.h"
+
+namespace game {
+
+namespace {
+
+constexpr float NEAR_ENOUGH = 30.0f;   // m: a held-up ride ends on foot within this
+constexpr float MOUNT_NEAR = 2.4f;     // m: close enough to get on
+constexpr double WALK_STUCK = 3.0;     // s without half a metre on foot
+constexpr double SIDESTEP = 0.6;       // s
+constexpr double RIDE_STUCK = 30.0;    // s without 2 m: a judged trip fails
+constexpr double REPATH_AFTER = 10.0;  // s without 2 m: a fresh route
+
+std::string route_mode(const std::string& kind) {
+    return kind == "ebike" || kind.empty() ? "bicycle" : kind;
+}
+
+}  // namespace
+
+void Autotest::walk_to(const std::string& name, std::function<glm::vec3()> goal, float reach) {
+    struct Walk {
+        std::vector<glm::vec3> route;
+        glm::vec3 progress_at{0.0f};
+        double since_progress = 0.0;
+        double sidestep = 0.0;  // seconds left of stepping aside
+    };
+    auto state = std::make_shared<Walk>();
+    script_.then(name, 240.0, [this, goal, reach, state](double age) {
+        std::vector<glm::vec3>* route = &state->route;
+        World* w = world();
+        if (!w || !w->ui_free()) return false;
+        Player& p = *w->player;
+        const glm::vec3 to = goal();
+        const glm::vec3 at = p.global_position();
+        auto stop = [this] {
+            for (const char* a : {"move_forward", "move_back", "move_left", "move_right"})
+                release(a);
+        };
+        if (flat_distance(at, to) <= reach) {
+            stop();
+            return true;
+        }
+        if (Game::get().flag("dbgtrip") && std::fmod(age, 10.0) < 1.0 / 60.0)
+            eng::log_info("walk: at " + num_text(at.x) + " " + num_text(at.z) + " to " +
+                          num_text(to.x) + " " + num_text(to.z) + ", " +
+                          std::to_string(route->size()) + " points left");
+        // A fresh route now and then, so a bump off the line is no trap.
+        if (route->empty() || std::fmod(age, 8.0) < 1.0 / 60.0) {
+            *route = w->nav->path(at, to, "foot");
+            route->push_back(to);
+        }
+        while (route->size() > 1 && flat_distance(at, route->front()) < 1.2f)
+            route->erase(route->begin());
+        glm::vec3 d = route->front() - at;
+        d.y = 0.0f;
+        if (glm::length(d) < 1e-3f) return false;
+        d = glm::normalize(d);
+        // Caught on a corner: a step to the side, then a fresh route.
+        state->since_progress += 1.0 / 60.0;
+        if (flat_distance(at, state->progress_at) > 0.5f) {
+            state->progress_at = at;
+            state->since_progress = 0.0;
+        }
+        if (state->since_progress > WALK_STUCK) {
+            state->since_progress = 0.0;
+            state->sidestep = SIDESTEP;
+            route->clear();
+        }
+        if (state->sidestep > 0.0) {
+            state->sidestep -= 1.0 / 60.0;
+            d = glm::vec3(-d.z, 0.0f, d.x);
+        }
+        // The stick is read against the camera's yaw.
+        const float yaw = p.view_yaw;
+        const glm::vec3 fwd(-std::sin(yaw), 0.0f, -std::cos(yaw));
+        const glm::vec3 right(std::cos(yaw), 0.0f, -std::sin(yaw));
+        const float y = glm::dot(d, fwd), x = glm::dot(d, right);
+        auto axis = [this](const char* neg, const char* pos, float v) {
+            if (v > 0.05f) {
+                hold(pos, std::min(1.0f, v));
+                release(neg);
+            } else if (v < -0.05f) {
+                hold(neg, std::min(1.0f, -v));
+                release(pos);
+            } else {
+                release(neg);
+                release(pos);
+            }
+        };
+        axis("move_back", "move_forward", y);
+        axis("move_left", "move_right", x);
+        return false;
+    });
+}
+
+void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal, float reach,
+                       bool judge) {
+    struct Trip {
+        int rescues = -1;  // at the start
+        size_t hints = 0;
+        glm::vec3 progress_at{0.0f};
+        double since_progress = 0.0, since_repath = 0.0;
+    };
+    auto state = std::make_shared<Trip>();
+    script_.then(name, 300.0, [this, name, goal, reach, judge, state](double) {
+        World* w = world();
+        if (!w || !w->ui_free()) return false;
+        Player& p = *w->player;
+        if (state->rescues < 0) {
+            if (!p.riding()) return false;
+            *state = {log_.count("unstuck"), hints_.size(), p.global_position(), 0.0};
+        }
+        const glm::vec3 to = goal();
+        const bool there = flat_distance(p.global_position(), to) <= reach;
+        const int rescues = log_.count("unstuck") - state->rescues;
+        int bans = 0;
+        for (size_t i = state->hints; i < hints_.size(); ++i)
+            if (hints_[i] == "stairs" || hints_[i] == "ban_s" || hints_[i] == "ban_p") ++bans;
+        // A rescue puts the courier on foot: back on, and on with the ride.
+        const bool again = !p.riding() && !there;
+        if (!there && !again) {
+            // Held up (a car, a pedestrian): a fresh route from here.
+            state->since_progress += 1.0 / 60.0;
+            state->since_repath += 1.0 / 60.0;
+            if (flat_distance(p.global_position(), state->progress_at) > 2.0f) {
+                state->progress_at = p.global_position();
+                state->since_progress = state->since_repath = 0.0;
+            }
+            if (judge && state->since_progress > RIDE_STUCK) {
+                const glm::vec3 at = p.global_position();
+                checks_.check(name + ": arrives", false,
+                              "held at " + num_text(at.x) + " " + num_text(at.z) + " on '" +
+                                  std::string(1, p.surface) + "'",
+                              "within " + num_text(reach) + " m");
+                p.autopilot.clear();
+                return true;
+            }
+            if (state->since_repath > REPATH_AFTER) {
+                state->since_repath = 0.0;
+                // Near a goal no route of this vehicle reaches (a door up
+                // steps), the rest is on foot.
+                if (!judge && flat_distance(p.global_position(), to) < NEAR_ENOUGH) {
+                    p.autopilot.clear();
+                    return true;
+                }
+                p.autopilot.clear();
+                if (Game::get().flag("dbgtrip")) {
+                    const glm::vec3 at = p.global_position();
+                    eng::log_info("trip: " + name + " held up at " + num_text(at.x) + " " +
+                                  num_text(at.z) + " on '" + std::string(1, p.surface) +
+                                  "', speed " + num_text(p.speed));
+                }
+            }
+            if (p.autopilot.empty())
+                p.autopilot = w->nav->path(p.global_position(), to, route_mode(p.vehicle_kind));
+            return false;
+        }
+        p.autopilot.clear();
+        if (judge)
+            checks_.check(
+                name + ": no rescue and no ban stop", rescues == 0 && bans == 0,
+                std::to_string(rescues) + " rescues, " + std::to_string(bans) + " ban stops",
+                "none");
+        if (again) {
+            mount();
+            ride_to(name + " (after a rescue)", goal, reach, false);
+            return true;
+        }
+        if (Game::get().flag("dbgtrip"))
+            eng::log_info("trip: " + name + " arrived in mode " + p.vehicle_kind);
+        return true;
+    });
+    // Stopping is the brake's job.
+    hold_for("brake", 1.5);
+}
+
+void Autotest::mount(int tries) {
+    // A thief may have it: it comes back parked somewhere.
+    wait_for("the vehicle is parked", 300.0, [this] {
+        World* w = world();
+        return w && (w->player->riding() || w->parked.body);
+    });
+    walk_to(
+        "walk to the vehicle",
+        [this] {
+            World* w = world();
+            return w && w->parked.body ? w->parked.body->global_position()
+                                       : w->player->global_position();
+        },
+        1.2f);
+    script_.then("get on the vehicle", 10.0, [this, tries](double age) {
+        World* w = world();
+        if (!w) return false;
+        if (w->player->riding()) return true;
+        // Moved meanwhile (towed, stolen): after it again.
+        if (!w->parked.body || flat_distance(w->parked.body->global_position(),
+                                             w->player->global_position()) > MOUNT_NEAR) {
+            if (tries > 0) mount(tries - 1);
+            return true;
+        }
+        if (w->ui_free() && std::fmod(age, 1.0) < 1.0 / 60.0) tap("mount");
+        return false;
+    });
+}
+
+void Autotest::get_off() {
+    script_.then("get off", 10.0, [this](double age) {
+        World* w = world();
+        if (!w) return false;
+        Player& p = *w->player;
+        if (!p.riding()) return true;
+        if (std::abs(p.speed) > 0.3f) {
+            hold("brake");
+            return false;
+        }
+        release("brake");
+        if (w->ui_free() && std::fmod(age, 1.0) < 1.0 / 60.0) tap("mount");
+        return false;
+    });
+}
+
+void Autotest::use_focus(const std::string& name, const std::string& kind) {
+    script_.then(name, 10.0, [this, kind](double age) {
+        World* w = world();
+        // A hand waits until the courier has finished what it was doing.
+        if (!w || !w->ui_free() || w->player->busy > 0.0f) return false;
+        if (w->focus && w->focus->kind == kind && std::fmod(age, 1.0) < 1.0 / 60.0) {
+            tap("interact");
+            return true;
+        }
+        return false;
+    });
+}
+
+std::string Autotest::focused_button() const {
+    auto* ui = tree() ? tree()->root()->find_child_of_type<eng::UiSystem>(false) : nullptr;
+    auto* b = ui ? dynamic_cast<eng::Button*>(ui->focus_owner()) : nullptr;
+    return b ? b->text() : std::string();
+}
+
+void Autotest::press_button(const std::string& name, const std::string& text) {
+    script_.then(name, 15.0, [this, text](double age) {
+        // One key a few frames apart, as a hand would press them.
+        if (std::fmod(age, 0.1) >= 1.0 / 60.0) return false;
+        if (focused_button().starts_with(text)) {
+            tap("ui_accept");
+            return true;
+        }
+        tap("ui_focus_next");
+        return false;
+    });
+}
+
+void Autotest::hold_for(const std::string& action, double seconds) {
+    script_.then("hold " + action, seconds + 1.0, [this, action, seconds](double age) {
+        if (age < seconds) {
+            hold(action);
+            return false;
+        }
+        release(action);
+        return true;
+    });
+}
+
+void Autotest::wait_for(const std::string& name, double timeout, std::function<bool()> ready) {
+    script_.then(name, timeout, [ready](double) { return ready(); });
+}
+
+}  // namespace game
