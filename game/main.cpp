@@ -90,6 +90,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     game::init_folders(game::harness_name(flags));
+    // Which copy of the content a run reads is the first thing to know when
+    // an installed game misbehaves.
+    eng::log_info("data folder: " + eng::data_dir().string());
     eng::AppConfig cfg;
     // Exit status 2: the command line cannot be run as given.
     if (!configure_app(flags, cfg)) return 2;

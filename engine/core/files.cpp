@@ -31,17 +31,15 @@ std::string env_or_empty(const char* name) {
 fs::path& data_dir_storage() {
     static fs::path dir = [] {
 #ifdef __EMSCRIPTEN__
-        if (const char* env = std::getenv("HOP_DATA_DIR"); env && *env) return fs::path(env);
+        if (std::string env = env_or_empty("HOP_DATA_DIR"); !env.empty()) return fs::path(env);
         // The page's data package is mounted here (web/shell.html).
         return fs::path("/assets");
 #else
         std::error_code ec;
-        fs::path found = locate_data_dir({.env_dir = env_or_empty("HOP_DATA_DIR"),
-                                          .exe = fs::read_symlink("/proc/self/exe", ec),
-                                          .xdg_dirs = env_or_empty("XDG_DATA_DIRS"),
-                                          .built_in = HOP_DEFAULT_ASSETS});
-        log_info("data folder: " + found.string());
-        return found;
+        return locate_data_dir({.env_dir = env_or_empty("HOP_DATA_DIR"),
+                                .exe = fs::read_symlink("/proc/self/exe", ec),
+                                .xdg_dirs = env_or_empty("XDG_DATA_DIRS"),
+                                .built_in = HOP_DEFAULT_ASSETS});
 #endif
     }();
     return dir;

@@ -313,7 +313,7 @@ void Screens::_phone_profile(eng::VBoxContainer* list) {
                              g.item_count("snack"), g.item_count("energy_drink"),
                              g.item_count("powerbank"), g.item_count("repair_kit")),
                  18, UiKit::INK, true);
-    UiKit::button(list, "Использовать предмет (X)", [this] {
+    UiKit::button(list, g.is_touch() ? "Использовать предмет" : "Использовать предмет (X)", [this] {
         close_named("phone");
         quick_item();
     });
