@@ -45,7 +45,9 @@ bool configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
             eng::log_error(limit->error);
             return false;
         }
-        cfg.max_frames = limit->frames;
+        // The soak counts frames of play from the first tick of the shift
+        // clock, so --frames 54000 is one whole shift; it ends the run itself.
+        if (!flags.has("soak")) cfg.max_frames = limit->frames;
     }
     // Harnesses measure and compare frames: each one the same step.
     if (game::plays_harness(flags) || flags.has("menushot"))
