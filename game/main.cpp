@@ -14,6 +14,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/render/effect_budget.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/offscreen_views.h"
 #include "engine/ui/ui_system.h"
@@ -79,6 +80,7 @@ eng::RenderSettings render_settings(const game::Game& g) {
             .shadows = g.settings.shadows && !g.flag("noshadow"),
             .render_scale = q == 0 ? 0.5f : 1.0f,
             .low_end = g.platform().web || g.platform().mobile,
+            .software = eng::is_software_rasteriser(g.platform().adapter_name),
             .glow = !g.flag("noglow")};
 }
 
