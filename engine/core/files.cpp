@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "engine/core/log.h"
 
@@ -131,46 +131,69 @@ void set_user_dir_name(std::string_view name) {
     user_dir_storage().clear();
 }
 
-std::optional<std::string> read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+std::optional<std::string> read_text(const fs::path& path, std::string* why) {
+    auto fail = [why](int err) -> std::optional<std::string> {
+        if (why) *why = std::strerror(err);
+        return std::nullopt;
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    std::string text;
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            return fail(err);
+        }
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
 }
 
 bool write_text_atomic(const fs::path& path, std::string_view text) {
     fs::path tmp = path;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const char* p = text.data();
-    size_t left = text.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
+    auto fail = [&](const char* step, int err) {
         std::error_code ec;
         fs::remove(tmp, ec);
-        log_warn("cannot write " + path.string());
+        log_warn("cannot write " + path.string() + ": " + step + ": " + std::strerror(err));
+        return false;
+    };
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        // Nothing was created, so there is nothing to remove either.
+        log_warn("cannot write " + path.string() + ": cannot create " + tmp.filename().string() +
+                 ": " + std::strerror(errno));
+        return false;
     }
+    for (const char *p = text.data(), *end = p + text.size(); p < end;) {
+        ssize_t n = ::write(fd, p, static_cast<size_t>(end - p));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            int err = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return fail("write", err);
+        }
+        p += n;
+    }
+    if (::fsync(fd) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail("flush", err);
+    }
+    if (::close(fd) != 0) return fail("close", errno);
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename", errno);
 #ifdef __EMSCRIPTEN__
     // The page's storage lives in memory until it is copied to IndexedDB;
     // copy now so the file survives a reload or a closed tab.
-    if (ok) emscripten_run_script("if (Module.hopSyncUser) Module.hopSyncUser()");
+    emscripten_run_script("if (Module.hopSyncUser) Module.hopSyncUser()");
 #endif
-    return ok;
+    return true;
 }
 
 }  // namespace eng

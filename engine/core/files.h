@@ -39,10 +39,14 @@ std::optional<fs::path> data_path(std::string_view ref);
 const fs::path& user_dir();
 void set_user_dir_name(std::string_view app_name);
 
-std::optional<std::string> read_text(const fs::path& path);
+// The whole file, or nothing when it cannot be opened or a read fails
+// midway (the system's reason in `why` when given): a file that cannot be
+// read is never mistaken for an empty one.
+std::optional<std::string> read_text(const fs::path& path, std::string* why = nullptr);
 // Writes to a temporary file beside the target, flushes it to disk and
 // renames it over the target, so a crash or a full disk never leaves a
-// truncated file; on failure the old file is untouched and false is returned.
+// truncated file; on failure the old file is untouched, the log says why
+// and false is returned.
 bool write_text_atomic(const fs::path& path, std::string_view text);
 
 }  // namespace eng

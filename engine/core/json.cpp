@@ -7,12 +7,34 @@
 
 namespace eng {
 
-std::optional<Json> parse_json(std::string_view text, std::string_view what) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) {
-        log_warn("not valid JSON: " + std::string(what));
+std::optional<Json> try_parse_json(std::string_view text, std::string* why) {
+    // The parser itself keeps its nesting on the heap; the callback stops
+    // anything past the limit from being built, and once it trips every
+    // later value is dropped too, so a deep file costs one pass and no tree.
+    bool too_deep = false;
+    Json::parser_callback_t limit = [&too_deep](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start ||
+             event == Json::parse_event_t::array_start) &&
+            depth >= MAX_JSON_DEPTH)
+            too_deep = true;
+        return !too_deep;
+    };
+    Json j = Json::parse(text.begin(), text.end(), limit, /*allow_exceptions=*/false);
+    if (too_deep) {
+        if (why) *why = "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
         return std::nullopt;
     }
+    if (j.is_discarded()) {
+        if (why) *why = "not valid JSON";
+        return std::nullopt;
+    }
+    return j;
+}
+
+std::optional<Json> parse_json(std::string_view text, std::string_view what) {
+    std::string why;
+    auto j = try_parse_json(text, &why);
+    if (!j) log_warn(why + ": " + std::string(what));
     return j;
 }
 

@@ -13,7 +13,16 @@ namespace eng {
 
 using Json = nlohmann::ordered_json;
 
-// Parses text; nullopt (and a log line naming `what`) when it is not JSON.
+// Deepest nesting of arrays and objects a file may have. The game's own files
+// nest a handful of levels; copying, comparing or writing a value recurses
+// once per level, so a file nested thousands deep would overflow the stack.
+inline constexpr int MAX_JSON_DEPTH = 64;
+
+// Parses text without a word in the log; nullopt when it is not JSON or nests
+// deeper than MAX_JSON_DEPTH, with the reason in `why` when given.
+std::optional<Json> try_parse_json(std::string_view text, std::string* why = nullptr);
+// Parses text; nullopt (and a log line naming `what`) when it is not JSON or
+// nests too deep.
 std::optional<Json> parse_json(std::string_view text, std::string_view what = "json");
 // Reads and parses a file. A file that cannot be opened logs
 // "cannot open <path>" and gives nullopt, as does text that is not JSON.

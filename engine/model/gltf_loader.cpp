@@ -261,26 +261,39 @@ std::shared_ptr<AnimationClip> convert_animation(const Model& m, const tinygltf:
     return clip;
 }
 
-bool read_file(const std::filesystem::path& path, Model& model) {
+// False with the reason in `why` (a missing buffer or image named by the
+// loader, so the log points at the file that is really missing).
+bool read_file(const std::filesystem::path& path, Model& model, std::string& why) {
     tinygltf::TinyGLTF loader;
     std::string err, warn;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        why = "no such file";
+        return false;
+    }
     std::ifstream f(path, std::ios::binary);
     char magic[4] = {};
     f.read(magic, 4);
     bool glb = f.gcount() == 4 && std::string_view(magic, 4) == "glTF";
     f.close();
-    return glb ? loader.LoadBinaryFromFile(&model, &err, &warn, path.string())
-               : loader.LoadASCIIFromFile(&model, &err, &warn, path.string());
+    bool ok = glb ? loader.LoadBinaryFromFile(&model, &err, &warn, path.string())
+                  : loader.LoadASCIIFromFile(&model, &err, &warn, path.string());
+    // The loader's messages are lines; one log line reads better.
+    while (!err.empty() && (err.back() == '\n' || err.back() == ' '))
+        err.pop_back();
+    for (char& c : err)
+        if (c == '\n') c = ';';
+    why = err.empty() ? "not a glTF model" : err;
+    return ok;
 }
 
 }  // namespace
 
 std::shared_ptr<ModelAsset> load_gltf(const std::filesystem::path& path) {
     Model model;
-    if (!read_file(path, model)) {
-        log_error("cannot open " + path.string());
+    std::string why;
+    if (!read_file(path, model, why)) {
+        log_error("cannot open " + path.string() + ": " + why);
         return nullptr;
     }
     auto asset = std::make_shared<ModelAsset>();

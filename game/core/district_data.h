@@ -26,6 +26,16 @@ struct DistrictData {
     bool ok() const { return errors.empty(); }
 };
 
+// A district's four files as read (each an object, whatever was on disk) and
+// their typed form.
+struct DistrictFiles {
+    eng::Json layout = eng::Json::object();
+    eng::Json population = eng::Json::object();
+    eng::Json orders = eng::Json::object();
+    eng::Json events = eng::Json::object();
+    DistrictData data;
+};
+
 // The four files of district `id` as parsed JSON (a file that is missing or
 // not JSON is expected as an empty object or null: both are reported).
 DistrictData parse_district(std::string_view id, const eng::Json& layout,

@@ -9,8 +9,8 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/model/model_cache.h"
 #include "game/core/input_map.h"
-#include "game/core/russian.h"
 
 namespace game {
 
@@ -96,12 +96,41 @@ bool Game::writes_user_files() const {
     return !flags.has("tour");
 }
 
-void Game::save_game() {
-    if (writes_user_files()) SaveFile().write(state);
+bool Game::save_game() {
+    // Nothing to write is not a failure to tell the player about.
+    if (!writes_user_files()) return true;
+    SaveFile save;
+    if (save_locked_) {
+        eng::log_warn("not saved: " + save.path().string() +
+                      " could not be kept aside, so nothing is written over it in this run");
+        return false;
+    }
+    if (save.write(state)) {
+        save_fail_told_ = false;
+        return true;
+    }
+    eng::log_error("the game was not saved; the next save tries again");
+    if (!save_fail_told_) {
+        save_fail_told_ = true;
+        tell(
+            "Игра не сохранилась: нет места на диске или доступа к папке сохранений. "
+            "Прогресс пока в памяти — попробуем снова при следующем сохранении.");
+    }
+    return false;
 }
 
 bool Game::load_game() {
-    auto file = SaveFile().read();
+    SaveFile::Damage damage = SaveFile::Damage::None;
+    auto file = SaveFile().read(&damage);
+    // The only copy of the player's progress may still be in that file: a
+    // fresh game must not be saved over it.
+    save_locked_ = damage == SaveFile::Damage::NotKept;
+    if (save_locked_) {
+        eng::log_warn("the save is left as it is: nothing is saved in this run");
+        tell(
+            "Сохранение не читается: эта смена начата заново и не сохранится, старое "
+            "сохранение не тронуто.");
+    }
     if (!file) return false;
     new_state();
     lay_save_over(state, *file);
@@ -111,6 +140,8 @@ bool Game::load_game() {
 void Game::delete_save() {
     SaveFile save;
     if (save.exists() && writes_user_files()) save.remove();
+    // Once the file is gone there is nothing left to protect.
+    if (!save.exists()) save_locked_ = false;
     new_state();
 }
 
@@ -166,7 +197,13 @@ bool Game::take_play_request() {
     return true;
 }
 
-void Game::travel(std::string_view to, double hour) {
+bool Game::travel(std::string_view to, double hour) {
+    // Checked before anything is saved: a save naming a district that cannot
+    // be built would strand the player there.
+    if (!district_playable(to)) {
+        eng::log_warn("travel to " + std::string(to) + " refused: the district cannot be played");
+        return false;
+    }
     state["arrive_from"] = district();
     state["district"] = std::string(to);
     state["hour_resume"] = hour;
@@ -176,36 +213,63 @@ void Game::travel(std::string_view to, double hour) {
         reload_main_scene();
     else
         eng::log_warn("travel: no main scene to reload");
+    return true;
+}
+
+DistrictFiles Game::read_district(std::string_view id) const {
+    auto read = [&](const char* suffix) {
+        std::string ref = "assets/levels/" + std::string(id) + suffix;
+        return load_json(eng::data_path(ref).value_or(fs::path(ref)));
+    };
+    DistrictFiles f{read("_layout.json"),
+                    read("_population.json"),
+                    read("_orders.json"),
+                    read("_events.json"),
+                    {}};
+    f.data = parse_district(id, f.layout, f.population, f.orders, f.events);
+    // The ground carries the streets and their collision: without it the
+    // courier would fall through the city.
+    const std::string& ground = f.data.layout.ground;
+    if (f.data.ok() && !eng::ModelCache::load_data(ground))
+        f.data.errors.push_back(std::string(id) + "_layout.json: ground model \"" + ground +
+                                "\" cannot be loaded");
+    // Readers of the raw files may count on dictionaries.
+    for (eng::Json* raw : {&f.layout, &f.population, &f.orders, &f.events})
+        if (!raw->is_object()) *raw = eng::Json::object();
+    for (const auto& w : f.data.warnings)
+        eng::log_warn(w);
+    for (const auto& e : f.data.errors)
+        eng::log_error(e);
+    return f;
 }
 
 void Game::load_level_data() {
     std::string d = district();
     if (d == level_loaded) return;
-    auto read = [&](const char* suffix) {
-        std::string ref = "assets/levels/" + d + suffix;
-        return load_json(eng::data_path(ref).value_or(fs::path(ref)));
-    };
-    eng::Json files[4] = {read("_layout.json"), read("_population.json"), read("_orders.json"),
-                          read("_events.json")};
-    level = parse_district(d, files[0], files[1], files[2], files[3]);
-    // Readers of the raw files may count on dictionaries.
-    for (eng::Json& f : files)
-        if (!f.is_object()) f = eng::Json::object();
-    layout = std::move(files[0]);
-    population = std::move(files[1]);
-    orders_data = std::move(files[2]);
-    events_data = std::move(files[3]);
+    DistrictFiles f = next_district_ && next_district_->data.id == d ? std::move(*next_district_)
+                                                                     : read_district(d);
+    next_district_.reset();
+    level = std::move(f.data);
+    layout = std::move(f.layout);
+    population = std::move(f.population);
+    orders_data = std::move(f.orders);
+    events_data = std::move(f.events);
     level_loaded = d;
-    for (const auto& w : level.warnings)
-        eng::log_warn(w);
-    for (const auto& e : level.errors)
-        eng::log_error(e);
+}
+
+bool Game::district_playable(std::string_view id) {
+    if (!find_district(id)) return false;
+    if (id == level_loaded) return level.ok();
+    if (!next_district_ || next_district_->data.id != id) next_district_ = read_district(id);
+    return next_district_->data.ok();
 }
 
 std::string Game::level_refusal() const {
     if (level.ok()) return "";
-    return "Район " + ru::quoted(district_title(level.id)) +
-           " сейчас недоступен: его данные повреждены (" + level.errors.front() + ").";
+    // The faults themselves are in the log: file names and keys mean nothing
+    // to a player.
+    return "Данные района не загрузились, поэтому играть здесь пока нельзя. Сохранение не "
+           "тронуто; подробности — в журнале игры.";
 }
 
 }  // namespace game

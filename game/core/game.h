@@ -6,8 +6,10 @@
 // stops it. Reach it through Game::get().
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -100,7 +102,11 @@ class Game {
     // reads the player's real save.
     bool writes_user_files() const;
     bool has_save() const;
-    void save_game();
+    // False when the state was not written: the write failed (logged; the
+    // player is told once, until a save works again), or the save on disk
+    // could not be read nor copied aside, so nothing is written over it in
+    // this run. The state stays in memory for the next save to try again.
+    bool save_game();
     bool load_game();
     void delete_save();
     void load_settings();
@@ -111,6 +117,12 @@ class Game {
     static eng::Json load_json(const std::filesystem::path& path);
     bool flag(std::string_view name) const { return flags.has(name); }
     bool is_touch() const;
+
+    // ---- What the player must be told that comes from no play object (a
+    // save that failed, a district that would not load); the play scene
+    // shows each as a toast, in order, once it runs.
+    void tell(std::string text) { notices_.push_back(std::move(text)); }
+    std::vector<std::string> take_notices() { return std::exchange(notices_, {}); }
 
     // ---- Scene flow.
     // The next build of the main scene goes straight to play.
@@ -123,8 +135,9 @@ class Game {
     bool take_play_request();
     // Rebuilds the main scene; set by the main scene, called by travel.
     std::function<void()> reload_main_scene;
-    // Moves play to another district, continuing the clock at `hour`.
-    void travel(std::string_view to, double hour);
+    // Moves play to another district, continuing the clock at `hour`. False,
+    // with nothing changed or saved, when that district cannot be played.
+    bool travel(std::string_view to, double hour);
 
     // ---- The loaded district: the four files as read (other parts read the
     // raw JSON too) and their typed form with any faults found.
@@ -136,14 +149,26 @@ class Game {
     DistrictData level;
     // Reads the current district's files unless that district is loaded.
     void load_level_data();
+    // Whether district `id` can be played (its files read, parsed and its
+    // ground model loaded). What was read is kept for the trip, so the
+    // district's next load does not read it again.
+    bool district_playable(std::string_view id);
     // What to tell the player when the loaded district cannot be played
     // ("" when it can).
     std::string level_refusal() const;
 
   private:
     void check_flags();
+    DistrictFiles read_district(std::string_view id) const;
 
     Platform platform_;
+    std::vector<std::string> notices_;
+    // The save on disk could be neither read nor kept aside.
+    bool save_locked_ = false;
+    // The player has been told that saving fails.
+    bool save_fail_told_ = false;
+    // A district read ahead by district_playable.
+    std::optional<DistrictFiles> next_district_;
 };
 
 }  // namespace game

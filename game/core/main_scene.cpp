@@ -30,10 +30,10 @@ void MainScene::install(eng::SceneTree& tree) {
     tree.set_scene(std::make_unique<MainScene>());
 }
 
-void MainScene::back_to_menu() {
+void MainScene::back_to_menu(bool save) {
     Game& g = Game::get();
     Sfx::get().stop_loops();
-    g.save_game();
+    if (save) g.save_game();
     g.go_play = false;
     if (g.reload_main_scene)
         g.reload_main_scene();

@@ -32,8 +32,9 @@ class MainScene : public eng::Node {
     // Runs a main scene in `tree` now, and points Game::reload_main_scene at
     // rebuilding it at the end of a frame. The tree must outlive that use.
     static void install(eng::SceneTree& tree);
-    // Back to the title menu: loops stopped, the game saved, no play asked.
-    static void back_to_menu();
+    // Back to the title menu: loops stopped, the game saved (unless told
+    // not to), no play asked.
+    static void back_to_menu(bool save = true);
 
     TitleMenu* menu() const { return menu_; }
     bool loading() const { return loading_ != nullptr; }

@@ -22,25 +22,28 @@ bool SaveFile::exists() const {
     return fs::is_regular_file(path_, ec);
 }
 
-std::optional<eng::Json> SaveFile::read() const {
-    if (!exists()) return std::nullopt;
-    auto text = eng::read_text(path_);
-    if (!text) {
-        eng::log_error("cannot open " + path_.string());
-        return std::nullopt;
+std::optional<eng::Json> SaveFile::read(Damage* damage) const {
+    Damage found = Damage::None;
+    std::optional<eng::Json> state;
+    if (exists()) {
+        std::string error;
+        if (auto text = eng::read_text(path_, &error)) {
+            // Parsed here rather than through the logging parser: the one line
+            // below says what happens to the file.
+            std::string why;
+            state = eng::try_parse_json(*text, &why);
+            if (state && (!state->is_object() || state->empty())) {
+                state.reset();
+                why = "not a saved game";
+            }
+            if (!state) found = keep_bad_copy(*text, why);
+        } else {
+            eng::log_error("cannot read " + path_.string() + ": " + error);
+            found = Damage::NotKept;
+        }
     }
-    // Parsed here rather than through the logging parser: the one line below
-    // says what happens to the file.
-    auto json = eng::Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) {
-        keep_bad_copy("not valid JSON");
-        return std::nullopt;
-    }
-    if (!json.is_object() || json.empty()) {
-        keep_bad_copy("not a saved game");
-        return std::nullopt;
-    }
-    return json;
+    if (damage) *damage = found;
+    return state;
 }
 
 bool SaveFile::write(const eng::Json& state) const {
@@ -56,13 +59,14 @@ void SaveFile::remove() const {
     if (ec) eng::log_warn("cannot remove " + path_.string() + ": " + ec.message());
 }
 
-void SaveFile::keep_bad_copy(const char* why) const {
-    auto text = eng::read_text(path_);
-    if (text && eng::write_text_atomic(bad_path(), *text))
+SaveFile::Damage SaveFile::keep_bad_copy(const std::string& text, const std::string& why) const {
+    if (eng::write_text_atomic(bad_path(), text)) {
         eng::log_warn(path_.string() + ": " + why + "; kept as " + bad_path().string() +
                       ", starting a fresh game");
-    else
-        eng::log_warn(path_.string() + ": " + why + "; starting a fresh game");
+        return Damage::KeptAside;
+    }
+    eng::log_error(path_.string() + ": " + why + "; no copy of it could be kept");
+    return Damage::NotKept;
 }
 
 }  // namespace game

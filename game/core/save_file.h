@@ -1,7 +1,7 @@
 #pragma once
 // The one save slot on disk. Writes go to a temporary file renamed over the
 // old one, so a crash or a full disk never leaves half a save; a save that
-// exists but cannot be read is copied aside as save.json.bad before anything
+// exists but cannot be used is copied aside as save.json.bad before anything
 // can overwrite it, so a damaged game can still be recovered by hand.
 #include <filesystem>
 #include <optional>
@@ -12,6 +12,17 @@ namespace game {
 
 class SaveFile {
   public:
+    // What reading found wrong with a save that exists.
+    enum class Damage {
+        None,
+        // Not a saved game (not JSON, nested too deep, not an object, empty):
+        // its bytes are kept as the bad copy.
+        KeptAside,
+        // It could not be read, or its bad copy could not be written: writing
+        // over it would lose the only copy.
+        NotKept,
+    };
+
     // The save in the user data folder.
     SaveFile();
     explicit SaveFile(std::filesystem::path path) : path_(std::move(path)) {}
@@ -21,15 +32,15 @@ class SaveFile {
 
     bool exists() const;
     // The saved state: a non-empty JSON object, or nothing (after keeping a
-    // copy of an unreadable file as the bad one).
-    std::optional<eng::Json> read() const;
+    // copy of an unusable file as the bad one when it can be read).
+    std::optional<eng::Json> read(Damage* damage = nullptr) const;
     // Pretty-printed, one space per level. False (and the old file kept)
     // when it cannot be written.
     bool write(const eng::Json& state) const;
     void remove() const;
 
   private:
-    void keep_bad_copy(const char* why) const;
+    Damage keep_bad_copy(const std::string& text, const std::string& why) const;
     std::filesystem::path path_;
 };
 

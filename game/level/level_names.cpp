@@ -15,8 +15,8 @@ constexpr std::array<std::string_view, 15> SMALL = {
     "bollard",  "menu_board",    "traffic_cone", "string_lights",   "bike_rack",
     "cafe_set", "cafe_set_turq", "bush",         "charger_station", "barrier_works"};
 
-constexpr std::array<std::string_view, 5> NO_FADE = {"parapet", "bridge_stub", "stairs_wide",
-                                                     "fountain", "clock_tower"};
+constexpr std::array<std::string_view, 6> NO_FADE = {"parapet",  "bridge_stub", "stairs_wide",
+                                                     "fountain", "clock_tower", "pond_large"};
 
 constexpr std::array<std::string_view, 4> ALWAYS_ON = {"EMIT_screen", "EMIT_brake", "EMIT_warn",
                                                        "EMIT_battery"};

@@ -21,7 +21,9 @@ void RefusalCard::ready() {
     UiKit::label(col, reason_, 24, UiKit::INK, true, eng::HAlign::Center)
         ->set_custom_minimum_size({760, 0});
     eng::CenterContainer* centre = col->add<eng::CenterContainer>();
-    UiKit::button(centre, "В меню", [] { MainScene::back_to_menu(); })->grab_focus();
+    // Nothing was played here, and the state may have been pointed away from
+    // a district that would not load: the save on disk is left as it was.
+    UiKit::button(centre, "В меню", [] { MainScene::back_to_menu(false); })->grab_focus();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// What the play scene shows instead of a district that cannot be played
-// (a data file missing or broken): the district's name, the reason, and
-// the way back to the title menu.
+// What the play scene shows when not even the Old Town can be played (its
+// data files missing or broken): the district's name, a word for the
+// player, and the way back to the title menu, which saves nothing.
 #include <string>
 
 #include "engine/core/node.h"

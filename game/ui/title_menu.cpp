@@ -9,6 +9,7 @@
 #include "game/core/game.h"
 #include "game/ui/settings_panel.h"
 #include "game/ui/text_format.h"
+#include "game/ui/toast_list.h"
 #include "game/ui/ui_kit.h"
 
 namespace game {
@@ -59,6 +60,18 @@ TitleMenu::TitleMenu() : eng::Control("TitleMenu"), has_save_(Game::get().has_sa
     UiKit::set_weight(version, 600);
     pill_->place(eng::LayoutPreset::BottomRight, {-28.0f, -24.0f});
     set_alpha(pill_, 0.0f);
+
+    // What the game still has to tell the player, such as a save that failed
+    // on the way here: the menu may be the last screen before quitting.
+    std::vector<std::string> told = Game::get().take_notices();
+    if (!told.empty()) {
+        notices_ = add<ToastList>();
+        notices_->set_mouse_filter(eng::MouseFilter::Ignore);
+        notices_->place(eng::LayoutPreset::TopRight, {-28.0f, 24.0f});
+        notices_->set_grow(eng::Grow::Begin, eng::Grow::End);
+        for (const std::string& text : told)
+            notices_->push(text, NOTICE_SECONDS);
+    }
 }
 
 glm::vec2 TitleMenu::content_offset(glm::vec2 window) {
@@ -135,6 +148,7 @@ void TitleMenu::start_entry() {
 
 void TitleMenu::process(double delta) {
     t_ += delta;
+    if (notices_) notices_->tick(delta);
     lay_out();
 }
 

@@ -2,7 +2,8 @@
 // TitleMenu: the first screen. The city picture under a dark shading,
 // floating specks, the logo drawn in code, and a column of big buttons that
 // slide in: continue the saved game, start a new one (asking first when a
-// save exists), the settings, and quit. It emits `started` when play is to
+// save exists), the settings, and quit; Game's notices for the player show
+// as toasts in the top right corner. It emits `started` when play is to
 // begin; the main scene answers by starting play.
 #include <vector>
 
@@ -17,6 +18,8 @@
 
 namespace game {
 
+class ToastList;
+
 class TitleMenu : public eng::Control {
   public:
     static constexpr float BTN_W = MenuButton::WIDTH;
@@ -29,6 +32,7 @@ class TitleMenu : public eng::Control {
     static constexpr eng::Color NEW_GAME_QUIET = eng::rgb_hex(0xfbf3e2);
     static constexpr eng::Color SETTINGS_FACE = eng::rgb_hex(0xfbf3e2);
     static constexpr eng::Color EXIT_FACE = eng::rgb_hex(0xe8dcc4);
+    static constexpr float NOTICE_SECONDS = 8.0f;
 
     TitleMenu();
 
@@ -38,6 +42,8 @@ class TitleMenu : public eng::Control {
     bool has_save() const { return has_save_; }
     // The open question or settings card, if any.
     MenuOverlay* modal() const { return modal_; }
+    // Game's notices shown over the menu, if there were any.
+    const ToastList* notices() const { return notices_; }
     float intro() const { return intro_; }
     double time() const { return t_; }
     // Large windows move the content in and down.
@@ -66,6 +72,7 @@ class TitleMenu : public eng::Control {
     eng::PanelContainer* pill_ = nullptr;
     std::vector<MenuButton*> buttons_;
     MenuOverlay* modal_ = nullptr;
+    ToastList* notices_ = nullptr;
     glm::vec2 window_{0.0f};  // the layer's size, which the layout follows
     float intro_ = 0.0f;
     bool has_save_ = false;

@@ -45,6 +45,8 @@ constexpr std::string_view MENTOR = "Михалыч";
 constexpr double BLOCK_RATING = 2.5;
 constexpr int UI_Z = 10;
 constexpr uint64_t WORLD_SEED = 4242;
+// Long enough to read a sentence about the save or the district.
+constexpr float NOTICE_SECONDS = 5.0f;
 
 }  // namespace
 
@@ -57,6 +59,18 @@ World::~World() = default;
 void World::ready() {
     Game& g = Game::get();
     g.load_level_data();
+    // A save may name a district this copy of the game cannot build (its
+    // files missing or broken). The Old Town is always there to work in;
+    // the save follows at its next writing, and nothing is lost on the way.
+    if (!g.level.ok() && g.district() != DISTRICTS[0].id) {
+        std::string lost = g.district();
+        eng::log_warn("district " + lost + " cannot be played; playing " +
+                      std::string(DISTRICTS[0].id) + " instead");
+        g.state["district"] = std::string(DISTRICTS[0].id);
+        g.load_level_data();
+        g.tell(text_format("Не удалось загрузить район %s — смена продолжается в Старом городе.",
+                           std::string(find_district(lost)->short_title).c_str()));
+    }
     std::string refusal = g.level_refusal();
     if (!refusal.empty()) {
         eng::log_warn("the district cannot be played: " + refusal);
@@ -236,6 +250,7 @@ void World::build() {
     set_process(true);
     story->resume_quests();
     story->start_day();
+    show_notices();
 }
 
 void World::switch_off_features() {
@@ -249,6 +264,11 @@ void World::switch_off_features() {
     };
     if (g.flag("nofx")) off(fx);
     if (g.flag("nonpc")) off(people);
+}
+
+void World::show_notices() {
+    for (const std::string& n : Game::get().take_notices())
+        toast(n, NOTICE_SECONDS);
 }
 
 void World::connect_courier() {
@@ -364,6 +384,7 @@ std::string World::current_vehicle() const {
 
 void World::process(double delta) {
     if (!started || (tree() && tree()->is_paused())) return;
+    show_notices();
     rivals_active = events->rivals_active();
     traffic->set_closure(events->roadblock_rect());
     update_focus();
@@ -494,6 +515,7 @@ void World::ring_bell() {
 
 void World::travel_to(const std::string& to) {
     Game& g = Game::get();
+    if (!district_open(to)) return;
     if (orders) cancel_active("переезд в другой район");
     if (player && player->riding())
         g.state["vehicle"] = player->vehicle_kind;
@@ -505,7 +527,24 @@ void World::travel_to(const std::string& to) {
     g.travel(to, daynight ? daynight->hour : DayNight::START_H);
 }
 
+bool World::district_open(const std::string& to) {
+    if (Game::get().district_playable(to)) return true;
+    const DistrictInfo* info = find_district(to);
+    std::string name = info ? " " + std::string(info->short_title) : "";
+    toast(text_format("Район%s не загрузился — поездка отменяется.", name.c_str()), NOTICE_SECONDS);
+    return false;
+}
+
 void World::to_menu() {
+    // «Продолжить» picks the shift up where it was left; after the shift's
+    // end the next start is a new morning.
+    if (daynight && !shift_ending)
+        Game::get().state["hour_resume"] = daynight->hour;
+    else
+        Game::get().state.erase("hour_resume");
+    // Stopped like a trip, so this scene's last frame leaves a notice of a
+    // failed save for the menu to show.
+    started = false;
     MainScene::back_to_menu();
 }
 
@@ -522,6 +561,7 @@ void World::next_day() {
     if (snow) s["snow_days"] = g.get_int({"snow_days"}) + 1;
     if (!g.can_use(g.get_str({"vehicle"}, "bicycle"))) s["vehicle"] = "bicycle";
     if (story) story->new_daily();
+    started = false;
     g.save_game();
     Sfx::get().stop_loops();
     g.go_play = true;

@@ -168,9 +168,13 @@ class World : public eng::World3D {
     std::shared_ptr<Order> door_order(const std::string& door_id) const;
 
     // ---- Scene flow.
+    // Leaves for district `to`. A district that cannot be played is refused
+    // with a toast before anything changes: the orders stay, nothing is saved.
     void travel_to(const std::string& to);
     // Every active order given up with `reason`.
     void cancel_active(const std::string& reason);
+    // Saves, keeping the shift's hour for «Продолжить» unless the shift is
+    // over, and returns to the title menu.
     void to_menu();
     void next_day();
 
@@ -210,6 +214,9 @@ class World : public eng::World3D {
     void use_counter(const std::string& rest);
     void use_door(const std::string& door_id);
     void use_exit(const std::string& to);
+    // False, after telling the player, when district `to` cannot be played.
+    bool district_open(const std::string& to);
+    void show_notices();
     void sit_on_bench(glm::vec3 at, float yaw);
     void cook_play(const std::string& rest, const std::string& anim);
 

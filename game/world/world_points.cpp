@@ -194,6 +194,9 @@ void World::use_exit(const std::string& to) {
         toast("Дорога закрыта на ремонт. Михалыч позвонит, когда откроют.", CLOSED_EXIT_TOAST);
         return;
     }
+    // Asked before the question, so the player is never warned about orders
+    // being cancelled for a trip that cannot happen.
+    if (!district_open(to)) return;
     const DistrictInfo* info = find_district(to);
     std::string title = info ? std::string(info->title) : to;
     std::string text =

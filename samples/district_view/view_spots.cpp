@@ -49,6 +49,21 @@ std::vector<ViewSpot> view_spots(const eng::Json& layout, const eng::Json& popul
                            true});
         }
     }
+    // Each counter as the courier walks up to it, out from its cook.
+    if (const eng::Json* cooks = eng::json_arr(population, "cooks"))
+        for (const auto& cook : *cooks) {
+            const std::string id = eng::json_str(cook, "restaurant");
+            const eng::Json* rs = eng::json_obj(orders, "restaurants");
+            const eng::Json* r = rs ? eng::json_obj(*rs, id) : nullptr;
+            auto at = game::json_vec3(cook, "pos");
+            auto pickup = r ? game::json_vec3(*r, "pickup") : std::nullopt;
+            if (!at || !pickup) continue;
+            glm::vec3 out_of(pickup->x - at->x, 0.0f, pickup->z - at->z);
+            if (glm::length(out_of) < 0.1f) continue;
+            out.push_back({"counter_" + id,
+                           *pickup + glm::normalize(out_of) * 8.0f + glm::vec3(0, 2.4f, 0),
+                           *pickup + glm::vec3(0, 1.5f, 0), true});
+        }
     // From above: the grid's middle, straight over and from the south-east.
     glm::vec3 centre(0.0f), half(100.0f, 0.0f, 100.0f);
     if (const eng::Json* g = eng::json_obj(layout, "grid")) {

@@ -1,6 +1,7 @@
 #pragma once
 // Where the camera stops: street-level views as the courier's camera sees
-// them (the start, each arrival from another district, some doors) and two
+// them (the start, each arrival from another district, some doors, every
+// counter) and two
 // views from above, all taken from the district's own files.
 #include <glm/vec3.hpp>
 #include <string>

@@ -11,6 +11,8 @@ namespace {
 // catalogue), and where the plate hangs beside it.
 constexpr float DOOR_OUT = 0.6f;
 constexpr float PLATE_SIDE = 1.1f;
+// A tower's lobby door is a double one, and its plate names the building.
+constexpr float TOWER_PLATE_SIDE = 2.2f;
 // At eye height, under the canopies some doors have over them.
 constexpr float PLATE_HEIGHT = 1.9f;
 constexpr float PLATE_OUT = 0.06f;
@@ -92,7 +94,16 @@ void Buildings::place(const eng::Json& lot, size_t index) {
                         at.origin.y + half.y);
     }
     painter_.paint_lot(*rect, 'h', "plan.json: " + what);
+    // Two models in one place would show each other's walls through their own.
+    for (size_t k = 0; k < footprints_.size(); ++k) {
+        const Rect& o = footprints_[k];
+        if (std::min(o.x1, foot.x1) - std::max(o.x0, foot.x0) > 0.05f &&
+            std::min(o.z1, foot.z1) - std::max(o.z0, foot.z0) > 0.05f)
+            report_.fault("plan.json: " + what + ": its model overlaps the model of lot " +
+                          std::to_string(footprint_lots_[k]));
+    }
     footprints_.push_back(foot);
+    footprint_lots_.push_back(index);
     instances_.push_back({{"gltf", model->path},
                           {"pos", pos_json(on_ground(at.origin))},
                           {"yaw", f.yaw},
@@ -115,6 +126,9 @@ void Buildings::place(const eng::Json& lot, size_t index) {
             {{"name", eng::json_str(lot, "marker")}, {"pos", pos_json(on_ground(p))}});
     } else {
         add_house_doors(lot, *model, f, doors, what);
+        if (const ModelCatalogue::Point* g = model->point("guard"))
+            guards_.push_back({{"pos", pos_json(on_ground(at.to_world(g->pos)))},
+                               {"yaw", wrap_deg(f.yaw + g->yaw)}});
     }
 }
 
@@ -211,9 +225,8 @@ void Buildings::add_house_doors(const eng::Json& lot, const ModelCatalogue::Mode
         // The plate hangs on the wall beside the door, on the side that
         // still has wall.
         const float s = glm::dot(doors[e].pos - f.start, f.along);
-        const float side = s + PLATE_SIDE > front1 - 0.3f && s - PLATE_SIDE > front0 + 0.3f
-                               ? -PLATE_SIDE
-                               : PLATE_SIDE;
+        const float off = eng::json_str(lot, "kind") == "tower" ? TOWER_PLATE_SIDE : PLATE_SIDE;
+        const float side = s + off > front1 - 0.3f && s - off > front0 + 0.3f ? -off : off;
         const glm::vec2 plate = f.start + f.along * (s + side) + f.out * PLATE_OUT;
         eng::Json door = {{"id", id},
                           {"pos", pos_json(on_ground(doors[e].pos))},

@@ -38,6 +38,8 @@ class Buildings {
     // Shop markers ("MARK_shop_garage", ...) at their doors.
     const eng::Json& markers() const { return markers_; }
     const std::map<std::string, Counter>& counters() const { return counters_; }
+    // Lobby guards of the towers, where their models keep them ({pos, yaw}).
+    const eng::Json& guards() const { return guards_; }
     // Every door of every placed building on the ground, restaurants' and
     // shops' included, for keeping doorways free.
     const std::vector<glm::vec2>& doorways() const { return doorways_; }
@@ -85,8 +87,10 @@ class Buildings {
     eng::Json doors_ = eng::Json::array();
     eng::Json bignums_ = eng::Json::array();
     eng::Json markers_ = eng::Json::array();
+    eng::Json guards_ = eng::Json::array();
     std::map<std::string, Counter> counters_;
     std::vector<Rect> footprints_;
+    std::vector<size_t> footprint_lots_;  // the lot of each footprint
     std::vector<glm::vec2> doorways_;
 };
 

@@ -28,6 +28,8 @@ DistrictBuilder::DistrictBuilder(const Description& d, const ModelCatalogue& mod
         layout_["instances"].push_back(i);
     for (const auto& m : dressing.markers())
         layout_["markers"].push_back(m);
+    park_doors_ = dressing.park_doors();
+    gates_ = dressing.gates();
     build_population(d);
     build_orders(d);
     events_ = d.events;
@@ -103,9 +105,11 @@ void DistrictBuilder::build_layout(const Description& d) {
                                          {"rect", rect_json(x.value("rect", eng::Json()), "exit")},
                                          {"label", eng::json_str(x, "label")}});
     if (const eng::Json* zs = eng::json_arr(plan, "zones"))
-        for (const auto& z : *zs)
+        for (const auto& z : *zs) {
             district["zones"].push_back(
                 {{"rect", rect_json(z.value("rect", eng::Json()), "zone")}});
+            if (auto r = read_rect(z.value("rect", eng::Json()))) zones_.push_back(*r);
+        }
     L["district"] = std::move(district);
 
     eng::Json traffic = {{"paths", eng::Json::array()}, {"crossings", eng::Json::array()}};
@@ -162,7 +166,9 @@ void DistrictBuilder::build_population(const Description& d) {
     for (const auto& [id, k] : buildings_->counters())
         cooks.push_back({{"pos", pos_json(k.cook)}, {"yaw", k.yaw}, {"restaurant", id}});
     out["cooks"] = std::move(cooks);
-    out["guards"] = list("guards");
+    out["guards"] = buildings_->guards();
+    for (const auto& g : list("guards"))
+        out["guards"].push_back(g);
     if (P.contains("mentor")) out["mentor"] = placed(P["mentor"]);
     out["police"] = list("police");
     out["rivals"] = list("rivals");
@@ -200,6 +206,8 @@ void DistrictBuilder::build_orders(const Description& d) {
                           "» has no record in orders.json");
     out["restaurants"] = std::move(restaurants);
     eng::Json doors = buildings_->doors();
+    for (const auto& door : park_doors_)
+        doors.push_back(door);
     if (const eng::Json* extra = eng::json_arr(O, "doors"))
         for (auto door : *extra) {
             door["pos"] = on_ground(door.value("pos", eng::Json()));

@@ -28,6 +28,10 @@ class DistrictBuilder {
     const SurfacePainter& surface() const { return *painter_; }
     const std::vector<Rect>& footprints() const { return buildings_->footprints(); }
     const GroundModel& ground_model() const { return *ground_; }
+    // Where the park's gates stand.
+    const std::vector<glm::vec2>& gates() const { return gates_; }
+    // The no-parking zones, for the map.
+    const std::vector<Rect>& zones() const { return zones_; }
 
     // The data-folder paths the layout names.
     static std::string map_ref(const std::string& id) { return "assets/levels/" + id + "_map.png"; }
@@ -48,10 +52,13 @@ class DistrictBuilder {
     std::unique_ptr<SurfacePainter> painter_;
     std::unique_ptr<Buildings> buildings_;
     std::unique_ptr<GroundModel> ground_;
+    std::vector<Rect> zones_;
     eng::Json layout_ = eng::Json::object();
     eng::Json population_ = eng::Json::object();
     eng::Json orders_ = eng::Json::object();
     eng::Json events_ = eng::Json::object();
+    eng::Json park_doors_ = eng::Json::array();
+    std::vector<glm::vec2> gates_;
 };
 
 }  // namespace district_gen

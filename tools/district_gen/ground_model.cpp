@@ -8,6 +8,7 @@
 #include "ground_palette.h"
 #include "ground_surface.h"
 #include "road_markings.h"
+#include "zone_markings.h"
 
 namespace district_gen {
 
@@ -18,6 +19,7 @@ GroundModel::GroundModel(const eng::Json& plan, const SurfacePainter& painter) {
     for (bool plain : {false, true}) {
         GroundSurface surface(cells, pal, plain);
         RoadMarkings(plan, painter, pal, surface);
+        ZoneMarkings(plan, painter, pal, surface);
         for (auto& [tile, mesh] : surface.tiles())
             if (!mesh.empty())
                 model_.add_mesh_node("ground_" + std::to_string(tile.first) + "_" +

@@ -46,6 +46,7 @@ GroundPalette::GroundPalette(eng::meshgen::Model& m)
     bed = colour("ground_river_bed", "#3f5b64");
     tread = colour("ground_step", "#d4c6aa");
     riser = colour("ground_step_riser", "#b4a689");
+    no_parking = colour("ground_no_parking", "#d8342c");
     rail = m.material(plain("ground_rail", "#8d8b93", 0.4f, 0.6f));
 }
 

@@ -12,6 +12,7 @@ struct GroundPalette {
     int asphalt, marking, zebra, kerb, wall;
     int paving[2], cobble[3], quay[2], grass[2], yard[2];
     int path, bed, tread, riser, rail;
+    int no_parking;
 };
 
 }  // namespace district_gen

@@ -156,13 +156,14 @@ void GroundSurface::slabs(int i, int j, const int (&tones)[2], bool kerbs) {
     if (k[EAST] > 0) flat(mb, x1, lo.y, hi.x, hi.y, y, pal_.kerb);
     if (k[NORTH] > 0) flat(mb, x0, lo.y, x1, z0, y, pal_.kerb);
     if (k[SOUTH] > 0) flat(mb, x0, z1, x1, hi.y, y, pal_.kerb);
-    // Four slabs a cell, in a checker of two tones.
+    // Four slabs a cell, in a checker of two tones; the apron beyond the
+    // grid has negative cell numbers, so the parity is taken by bit.
     const float xm = lo.x + c / 2, zm = lo.y + c / 2;
     const float xs[3] = {x0, std::clamp(xm, x0, x1), x1}, zs[3] = {z0, std::clamp(zm, z0, z1), z1};
     for (int b = 0; b < 2; ++b)
         for (int a = 0; a < 2; ++a)
             if (xs[a + 1] > xs[a] && zs[b + 1] > zs[b])
-                flat(mb, xs[a], zs[b], xs[a + 1], zs[b + 1], y, tones[(a + b + i + j) % 2]);
+                flat(mb, xs[a], zs[b], xs[a + 1], zs[b + 1], y, tones[(a + b + i + j) & 1]);
 }
 
 void GroundSurface::setts(int i, int j) {

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
             auto b = std::make_unique<DistrictBuilder>(d, models, report);
             check_required_keys(b->layout(), b->population(), b->orders(), b->events(), report);
             if (report.ok())
-                SelfCheck(b->layout(), b->population(), b->orders(), b->footprints(),
+                SelfCheck(b->layout(), b->population(), b->orders(), b->footprints(), b->gates(),
                           b->ground_model().model(), report);
             if (report.ok()) {
                 layouts[d.id] = b->layout();
@@ -164,7 +164,8 @@ int main(int argc, char** argv) {
             written = eng::write_text_atomic(out_file(levels, id, OUTPUTS[p]),
                                              parts[p]->dump(1) + "\n") &&
                       written;
-        written = MapPicture::draw(b.surface()).save_png(levels / (id + "_map.png")) && written;
+        written = MapPicture::draw(b.surface(), b.zones()).save_png(levels / (id + "_map.png")) &&
+                  written;
         written = b.ground_model().write(levels / (id + "_ground.gltf")) && written;
         if (written) written = eng::write_text_atomic(levels / ("." + id + ".stamp"), stamps[k]);
         if (!written)

@@ -11,6 +11,7 @@ eng::Rgba8 rgb(uint32_t hex) {
 
 const eng::Rgba8 INK = rgb(0x2f2a33);
 const eng::Rgba8 WHITE = rgb(0xfbf3e2);
+const eng::Rgba8 NO_PARKING = rgb(0xd8342c);
 
 eng::Rgba8 colour_of(char code) {
     switch (code) {
@@ -32,6 +33,7 @@ eng::Rgba8 colour_of(char code) {
         case 'q':
             return rgb(0xd6c8ab);
         case 'w':
+        case 'o':  // a pond: nobody's route crosses it, the map shows water
             return rgb(0x5fb6dc);
         case 'h':
             return rgb(0xf2a594);
@@ -47,7 +49,7 @@ eng::Rgba8 shade(eng::Rgba8 c, int d) {
 
 }  // namespace
 
-eng::Image MapPicture::draw(const SurfacePainter& s) {
+eng::Image MapPicture::draw(const SurfacePainter& s, const std::vector<Rect>& zones) {
     const int W = s.w() * SCALE, H = s.h() * SCALE;
     eng::Image img(W, H, rgb(0xcfc2a8));
     auto code = [&](int i, int j) {
@@ -80,6 +82,12 @@ eng::Image MapPicture::draw(const SurfacePainter& s) {
                             (sy == SCALE - 1 && code(i, j - 1) != 'h');
                 if (edge) px = INK;
             }
+            // The pixel's centre on the ground: the picture's top is the grid's
+            // smallest z.
+            const glm::vec2 at{s.origin().x + (x + 0.5f) * s.cell() / SCALE,
+                               s.origin().y - s.h() * s.cell() + (y + 0.5f) * s.cell() / SCALE};
+            for (const Rect& z : zones)
+                if (z.contains(at) && ((x + y) / 2) % 3 == 0) px = NO_PARKING;
             img.set_pixel(x, y, px);
         }
     }

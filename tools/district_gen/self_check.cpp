@@ -1,9 +1,12 @@
 #include "self_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "ground_probe.h"
 
@@ -35,8 +38,8 @@ std::string where(const glm::vec3& p) {
 }  // namespace
 
 SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const eng::Json& orders,
-                     const std::vector<Rect>& footprints, const eng::meshgen::Model& ground,
-                     Report& report)
+                     const std::vector<Rect>& footprints, const std::vector<glm::vec2>& gates,
+                     const eng::meshgen::Model& ground, Report& report)
     : layout_(layout),
       population_(population),
       orders_(orders),
@@ -51,7 +54,8 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     if (const eng::Json* ds = eng::json_arr(orders, "doors"))
         for (const auto& d : *ds)
             targets_.push_back({"door «" + eng::json_str(d, "id") + "»",
-                                vec_of(d.value("pos", eng::Json())), true});
+                                vec_of(d.value("pos", eng::Json())), true,
+                                eng::json_str(d, "kind") == "park"});
 
     reachability("");
     offers();
@@ -63,14 +67,19 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     roadblocks();
     garage_dropoff();
     lanes();
+    park_gates(gates);
+    towers();
+    police();
 }
 
 void SelfCheck::reachability(const std::string& when) {
     using game::NavMode;
     for (const Target& t : targets_) {
+        // Park customers are met by bicycle too: orders are priced by its route.
         std::vector<NavMode> modes =
-            t.door ? std::vector<NavMode>{NavMode::Foot, NavMode::Scooter}
-                   : std::vector<NavMode>{NavMode::Foot, NavMode::Bicycle, NavMode::Scooter};
+            t.door && !t.park
+                ? std::vector<NavMode>{NavMode::Foot, NavMode::Scooter}
+                : std::vector<NavMode>{NavMode::Foot, NavMode::Bicycle, NavMode::Scooter};
         for (NavMode m : modes)
             if (!nav_.reaches(start_, t.pos, m))
                 report_.fault(t.what + " at " + where(t.pos) + " cannot be reached " +
@@ -162,8 +171,16 @@ void SelfCheck::obstructions(const std::vector<Rect>& footprints) {
         if (inside(t.pos)) report_.fault(t.what + " at " + where(t.pos) + " is inside a building");
     // A door's yaw points out of its building: the building is right behind
     // it and open ground ahead, where the customer steps out.
+    // A park door stands on the park's ground in front of its bench instead.
     if (const eng::Json* ds = eng::json_arr(orders_, "doors"))
         for (const auto& d : *ds) {
+            if (eng::json_str(d, "kind") == "park") {
+                const glm::vec3 p = vec_of(d.value("pos", eng::Json()));
+                if (std::string_view("pg").find(grid_.surface_at(p)) == std::string_view::npos)
+                    report_.fault("park door «" + eng::json_str(d, "id") + "» at " + where(p) +
+                                  " is not on the park's paths or lawns");
+                continue;
+            }
             const float h = glm::radians(static_cast<float>(eng::json_num(d, "yaw")));
             const glm::vec3 p = vec_of(d.value("pos", eng::Json())),
                             out(std::sin(h), 0, std::cos(h));
@@ -329,6 +346,93 @@ void SelfCheck::lanes() {
                 }
             }
         }
+    }
+}
+
+// A moped or car rides its route until the ground ahead is closed to it; for
+// a park door that must be at one of the gates, where it parks.
+void SelfCheck::park_gates(const std::vector<glm::vec2>& gates) {
+    using game::NavMode;
+    for (const Target& t : targets_) {
+        if (!t.park) continue;
+        for (NavMode m : {NavMode::Moped, NavMode::Ecar}) {
+            const std::string by = "a " + std::string(m == NavMode::Moped ? "moped" : "car");
+            std::vector<glm::vec3> route = nav_.path(start_, t.pos, m);
+            std::optional<glm::vec3> stop;
+            for (size_t i = 1; i < route.size() && !stop; ++i) {
+                const float len = flat_distance(route[i - 1], route[i]);
+                for (float s = 0.0f; s < len && !stop; s += 0.25f) {
+                    glm::vec3 p = route[i - 1] + (route[i] - route[i - 1]) * (s / len);
+                    if (game::Nav::weight(m, grid_.surface_at(p)) < 0.0f) stop = p;
+                }
+            }
+            // A park door stands on park ground (checked above), so every
+            // route to it stops at the latest at the door itself.
+            if (!stop && !route.empty()) stop = route.back();
+            if (!stop) continue;
+            float nearest = 1e9f;
+            for (glm::vec2 g : gates)
+                nearest = std::min(nearest, std::hypot(stop->x - g.x, stop->z - g.y));
+            if (nearest > GATE_REACH_M)
+                report_.fault(by + " bound for " + t.what + " stops at " + where(*stop) +
+                              (gates.empty() ? ", and the park has no gates"
+                                             : ", " + std::to_string(static_cast<int>(nearest)) +
+                                                   " m from the nearest park gate"));
+        }
+    }
+}
+
+void SelfCheck::towers() {
+    const eng::Json* ds = eng::json_arr(orders_, "doors");
+    if (!ds) return;
+    std::vector<Rect> zones;
+    if (const eng::Json* district = eng::json_obj(layout_, "district"))
+        if (const eng::Json* zs = eng::json_arr(*district, "zones"))
+            for (const auto& z : *zs)
+                zones.push_back(rect_of_pair(z.value("rect", eng::Json())));
+    std::vector<glm::vec3> guards;
+    if (const eng::Json* gs = eng::json_arr(population_, "guards"))
+        for (const auto& g : *gs)
+            guards.push_back(vec_of(g.value("pos", eng::Json())));
+    for (const auto& d : *ds) {
+        if (eng::json_str(d, "kind") != "tower") continue;
+        const std::string what = "tower door «" + eng::json_str(d, "id") + "»";
+        const glm::vec3 p = vec_of(d.value("pos", eng::Json()));
+        // The door screen asks about the lift before it speaks of the tower.
+        if (!eng::json_bool(d, "lift"))
+            report_.fault(what +
+                          " has no lift; the door screen would send the courier up the stairs");
+        bool guarded = false;
+        for (const glm::vec3& g : guards)
+            guarded = guarded || flat_distance(g, p) <= GUARD_REACH_M;
+        if (!guarded) report_.fault(what + " at " + where(p) + " has no lobby guard within 12 m");
+        // Where a courier would leave the vehicle: a step out of the door.
+        const float h = glm::radians(static_cast<float>(eng::json_num(d, "yaw")));
+        const glm::vec2 step = flat(p) + glm::vec2(std::sin(h), std::cos(h)) * 1.5f;
+        bool marked = false;
+        for (const Rect& z : zones)
+            marked = marked || z.strictly_contains(step);
+        if (!marked)
+            report_.fault(what + " at " + where(p) + " has no no-parking zone in front of it");
+    }
+}
+
+void SelfCheck::police() {
+    const eng::Json* ps = eng::json_arr(population_, "police");
+    if (!ps) return;
+    // A fresh day must not open with a fine for the first metre ridden.
+    for (const auto& p : *ps) {
+        const float see = static_cast<float>(eng::json_num(p, "see_radius", 14.0));
+        std::vector<glm::vec3> spots = {vec_of(p.value("pos", eng::Json()))};
+        if (eng::json_str(p, "behaviour") == "patrol")
+            for (const auto& q : p.value("route", eng::Json::array()))
+                spots.push_back(vec_of(q));
+        for (const glm::vec3& s : spots)
+            if (flat_distance(s, start_) < see) {
+                report_.fault("the police at " + where(s) + " watch the courier's start " +
+                              where(start_));
+                break;
+            }
     }
 }
 

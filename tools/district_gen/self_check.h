@@ -3,7 +3,9 @@
 // route finder: that every counter and door can be reached from the
 // courier's start, that offers can find doors, that the shops, benches,
 // thieves and road works have their points, that nothing stands in the way,
-// and that the quests name things that exist. Each fault is a line in the
+// that motor vehicles bound for the park stop at its gates, that every
+// tower has its lift, guard and red markings, that no police post watches
+// the start, and that the quests name things that exist. Each fault is a line in the
 // report; any fault fails the build.
 #include <vector>
 
@@ -27,18 +29,24 @@ class SelfCheck {
     static constexpr float WRONG_PIN_M = 6.0f;
     // Interaction points may float or sink this much over the ground.
     static constexpr float GROUND_TOLERANCE_M = 0.5f;
+    // A moped or car bound for a park door stops at most this far from a gate.
+    static constexpr float GATE_REACH_M = 8.0f;
+    // The game turns the nearest lobby guard within this reach to the courier.
+    static constexpr float GUARD_REACH_M = 12.0f;
 
     // `ground` is the district's ground model, checked under every
-    // interaction point as well as the grid.
+    // interaction point as well as the grid; `gates` are where the park's
+    // gates stand.
     SelfCheck(const eng::Json& layout, const eng::Json& population, const eng::Json& orders,
-              const std::vector<Rect>& footprints, const eng::meshgen::Model& ground,
-              Report& report);
+              const std::vector<Rect>& footprints, const std::vector<glm::vec2>& gates,
+              const eng::meshgen::Model& ground, Report& report);
 
   private:
     struct Target {
         std::string what;
         glm::vec3 pos;
         bool door;
+        bool park = false;
     };
     void reachability(const std::string& when);
     void offers();
@@ -50,6 +58,9 @@ class SelfCheck {
     void roadblocks();
     void garage_dropoff();
     void lanes();
+    void park_gates(const std::vector<glm::vec2>& gates);
+    void towers();
+    void police();
     std::vector<glm::vec3> marker_points(const std::string& name) const;
 
     const eng::Json& layout_;

@@ -12,6 +12,9 @@ namespace {
 constexpr float PI = 3.14159265f;
 // Free ground a listed prop leaves around a door or counter, past its own size.
 constexpr float STOP_CLEARANCE = 1.2f;
+// A park customer waits on the bench; the courier stops this far in front
+// of the seat, so the customer steps up to meet them.
+constexpr float PARK_DOOR_OUT = 1.6f;
 
 // The catalogue point of a prop where the courier uses it, by marker name.
 const char* use_point(const std::string& marker) {
@@ -40,10 +43,12 @@ StreetDressing::StreetDressing(const eng::Json& plan, const ModelCatalogue& mode
         for (const auto& c : *cs)
             if (auto r = read_rect(c.value("rect", eng::Json()))) crossings_.push_back(*r);
     listed_props(plan);
+    zone_signs(plan);
     traffic_lights(plan);
     lamps(plan);
     trees(plan, std::hash<std::string>{}(eng::json_str(plan, "id")) & 0xffffffu);
     parapets(plan);
+    gates(plan);
 }
 
 std::optional<ModelCatalogue::Model> StreetDressing::add(const std::string& asset,
@@ -67,8 +72,9 @@ std::optional<ModelCatalogue::Model> StreetDressing::add(const std::string& asse
 
 bool StreetDressing::clear_at(glm::vec2 p, float radius) const {
     auto near = [&](glm::vec2 q, float r) { return std::hypot(p.x - q.x, p.y - q.y) < r; };
-    for (glm::vec2 q : keep_clear_)
-        if (near(q, radius + 1.5f)) return false;
+    for (const auto* stops : {&keep_clear_, &park_stops_})
+        for (glm::vec2 q : *stops)
+            if (near(q, radius + 1.5f)) return false;
     for (glm::vec2 q : placed_)
         if (near(q, radius + 0.8f)) return false;
     for (const Rect& r : crossings_)
@@ -77,6 +83,38 @@ bool StreetDressing::clear_at(glm::vec2 p, float radius) const {
         if (Rect::of(r.x0 - radius, r.z0 - radius, r.x1 + radius, r.z1 + radius).contains(p))
             return false;
     return true;
+}
+
+void StreetDressing::check_stops(const std::string& asset, glm::vec2 at,
+                                 const ModelCatalogue::Model& model) {
+    // A prop keeps a doorway and a counter free: the customer steps out
+    // there and the courier stands there.
+    const float radius = std::max(model.footprint.x, model.footprint.y) / 2;
+    for (glm::vec2 q : keep_clear_)
+        if (std::hypot(at.x - q.x, at.y - q.y) < radius + STOP_CLEARANCE) {
+            char buf[256];
+            std::snprintf(buf, sizeof buf,
+                          "plan.json: prop «%s» at (%.1f, %.1f) stands in the way of the door, "
+                          "counter or kerbside stop at (%.1f, %.1f)",
+                          asset.c_str(), at.x, at.y, q.x, q.y);
+            report_.fault(buf);
+        }
+}
+
+void StreetDressing::zone_signs(const eng::Json& plan) {
+    const eng::Json* zones = eng::json_arr(plan, "zones");
+    if (!zones) return;
+    for (const auto& z : *zones) {
+        // The paint alone is easy to miss from the saddle; a sign stands by it.
+        auto at = read_xz(z.value("sign", eng::Json()));
+        if (!at) {
+            report_.fault("plan.json: a no-parking zone needs sign [x, z] for its sign");
+            continue;
+        }
+        if (auto model = add("sign_no_parking", "prop", *at,
+                             static_cast<float>(eng::json_num(z, "sign_yaw"))))
+            check_stops("sign_no_parking", *at, *model);
+    }
 }
 
 void StreetDressing::listed_props(const eng::Json& plan) {
@@ -92,18 +130,7 @@ void StreetDressing::listed_props(const eng::Json& plan) {
         float yaw = static_cast<float>(eng::json_num(p, "yaw"));
         auto model = add(asset, eng::json_str(p, "group"), *at, yaw);
         if (!model) continue;
-        // A listed prop keeps a doorway and a counter free: the customer
-        // steps out there and the courier stands there.
-        const float radius = std::max(model->footprint.x, model->footprint.y) / 2;
-        for (glm::vec2 q : keep_clear_)
-            if (std::hypot(at->x - q.x, at->y - q.y) < radius + STOP_CLEARANCE) {
-                char buf[256];
-                std::snprintf(buf, sizeof buf,
-                              "plan.json: prop «%s» at (%.1f, %.1f) stands in the way of the door, "
-                              "counter or kerbside stop at (%.1f, %.1f)",
-                              asset.c_str(), at->x, at->y, q.x, q.y);
-                report_.fault(buf);
-            }
+        check_stops(asset, *at, *model);
         if (p.contains("marker")) {
             // The marker goes where the model is used (a charger's plug, a
             // bench's seat); a bench's marker yaw points at its backrest: the
@@ -116,7 +143,39 @@ void StreetDressing::listed_props(const eng::Json& plan) {
             if (name == "INT_bench") m["yaw"] = round2(wrap_deg(yaw + 180.0f));
             markers_.push_back(std::move(m));
         }
+        if (p.contains("door")) park_door(p["door"], *model, *at, yaw);
     }
+}
+
+void StreetDressing::park_door(const eng::Json& door, const ModelCatalogue::Model& bench,
+                               glm::vec2 at, float yaw) {
+    const std::string id = eng::json_str(door, "id"), label = eng::json_str(door, "label");
+    if (id.empty() || label.empty()) {
+        char buf[128];
+        std::snprintf(buf, sizeof buf,
+                      "plan.json: the door of the bench at (%.1f, %.1f) needs an id and a label",
+                      at.x, at.y);
+        report_.fault(buf);
+        return;
+    }
+    // Out from the seat the way the sitter looks; the door turns back to
+    // the bench, so the customer steps out of it towards the courier.
+    const ModelCatalogue::Point* seat = bench.point("seat");
+    const float h = yaw * PI / 180.0f;
+    glm::vec2 p = at + (seat ? turn(seat->pos, yaw) : glm::vec2(0.0f)) +
+                  glm::vec2(std::sin(h), std::cos(h)) * PARK_DOOR_OUT;
+    // Lamps and trees keep out of the way, as at any door.
+    park_stops_.push_back(p);
+    park_doors_.push_back({{"id", id},
+                           {"pos", pos_json(ground(p, painter_.height_at(p)))},
+                           {"yaw", round2(wrap_deg(yaw + 180.0f))},
+                           {"label", label},
+                           {"kind", "park"},
+                           {"floors", 0},
+                           {"lift", false},
+                           {"number", eng::json_int(door, "number", 0)},
+                           {"entrance", 0},
+                           {"street", eng::json_str(door, "street", label)}});
 }
 
 void StreetDressing::traffic_lights(const eng::Json& plan) {
@@ -213,6 +272,21 @@ void StreetDressing::parapets(const eng::Json& plan) {
             for (int s = 0; s < n; ++s)
                 add("parapet", "prop", a + d * ((s + 0.5f) / n), yaw_along(d));
         }
+    }
+}
+
+void StreetDressing::gates(const eng::Json& plan) {
+    const eng::Json* gs = eng::json_arr(plan, "gates");
+    if (!gs) return;
+    for (const auto& g : *gs) {
+        auto at = read_xz(g.value("pos", eng::Json()));
+        if (!at) {
+            report_.fault("plan.json: a park gate needs pos [x, z]");
+            continue;
+        }
+        if (add(eng::json_str(g, "asset", "park_gate"), eng::json_str(g, "group", "landmark"), *at,
+                static_cast<float>(eng::json_num(g, "yaw"))))
+            gates_.push_back(*at);
     }
 }
 

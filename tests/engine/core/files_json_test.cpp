@@ -117,6 +117,40 @@ TEST(Json, BrokenTextAndMissingFilesGiveNothingWithALogLine) {
     EXPECT_EQ(lines[1], "cannot open /nonexistent/dir/file.json");
 }
 
+TEST(Json, NestingPastTheLimitIsRefusedWithoutBuildingIt) {
+    auto arrays = [](int n) { return std::string(size_t(n), '[') + std::string(size_t(n), ']'); };
+    auto objects = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += "{\"k\": ";
+        return s + "1" + std::string(size_t(n), '}');
+    };
+    const int max = eng::MAX_JSON_DEPTH;
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {arrays(max), true},
+        {arrays(max + 1), false},
+        {objects(max), true},
+        {objects(max + 1), false},
+        // Deep enough to overflow the stack of a recursive copy or dump.
+        {"{\"a\": " + arrays(200000) + ", \"b\": 2}", false},
+        // Brackets inside a text are not nesting.
+        {"[\"" + std::string(5000, '[') + "\"]", true},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        auto j = eng::try_parse_json(c.text, &why);
+        EXPECT_EQ(j.has_value(), c.ok) << c.text.substr(0, 40);
+        if (!c.ok) {
+            EXPECT_EQ(why, "nested deeper than 64 levels") << c.text.substr(0, 40);
+        }
+    }
+    EXPECT_EQ(eng::try_parse_json(arrays(max))->dump(), arrays(max));
+}
+
 TEST(Json, KeepsInsertionOrder) {
     eng::Json j = eng::Json::object();
     j["zeta"] = 1;

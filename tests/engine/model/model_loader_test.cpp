@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/log.h"
@@ -81,15 +83,33 @@ TEST(ModelCacheTest, SharesOneAssetAndItsDataAcrossInstances) {
               find_typed<ModelCollision>(*r2, "Collider")->shape());
 }
 
-TEST(ModelCacheTest, MissingOrBrokenFilesLogAndYieldNothing) {
-    std::vector<std::string> lines;
-    auto old = set_log_sink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
-    for (std::string f : {FIX + "nope.gltf", FIX + "broken.gltf", FIX})
-        EXPECT_EQ(ModelCache::load(f), nullptr) << f;
-    set_log_sink(old);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "cannot open " + FIX + "nope.gltf");
-    EXPECT_EQ(lines[1], "cannot open " + FIX + "broken.gltf");
+TEST(ModelCacheTest, MissingOrBrokenFilesLogWhatIsMissingAndYieldNothing) {
+    // The model without its buffer: the log must name the .bin, since the
+    // .gltf itself is there and looks fine.
+    std::filesystem::path lone =
+        std::filesystem::temp_directory_path() / ("hop_model_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(lone);
+    std::filesystem::copy_file(FIX + "kiosk.gltf", lone / "kiosk.gltf",
+                               std::filesystem::copy_options::overwrite_existing);
+    struct Case {
+        std::string file, logged;
+    };
+    const Case cases[] = {
+        {FIX + "nope.gltf", "cannot open " + FIX + "nope.gltf: no such file"},
+        {FIX + "broken.gltf", "cannot open " + FIX + "broken.gltf: "},
+        {FIX, "cannot open " + FIX + ": no such file"},
+        {(lone / "kiosk.gltf").string(), "kiosk.bin"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        auto old = set_log_sink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+        EXPECT_EQ(ModelCache::load(c.file), nullptr) << c.file;
+        set_log_sink(old);
+        ASSERT_EQ(lines.size(), 1u) << c.file;
+        EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find('\n'), std::string::npos) << lines[0];
+    }
+    std::filesystem::remove_all(lone);
 }
 
 }  // namespace

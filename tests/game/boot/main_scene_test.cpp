@@ -1,20 +1,39 @@
 // The main scene: the choice between the title menu and play at each build,
-// the loading card, the play scene seam, and rebuilds that keep Game, Sfx
-// and the state.
+// the loading card, the play scene seam, rebuilds that keep Game, Sfx and
+// the state, the Old Town in place of a district that cannot load, the
+// shift's hour kept through the menu, and a failed save told on the menu.
 #include <gtest/gtest.h>
 
 #include "boot_fixture.h"
+#include "engine/input/input.h"
+#include "engine/scene/node_search.h"
+#include "engine/ui/button.h"
+#include "game/city/day_night.h"
 #include "game/ui/loading_card.h"
 #include "game/ui/menu_button.h"
 #include "game/ui/refusal_card.h"
+#include "game/ui/screens.h"
 #include "game/ui/title_menu.h"
+#include "game/ui/toast_list.h"
 #include "game/world/world.h"
+#include "tests/game/support/data_mirror.h"
 
 namespace boot_test {
 
 using game::MainScene;
 
-class MainSceneTest : public BootFixture {};
+class MainSceneTest : public BootFixture {
+  protected:
+    // Presses the button of the top screen with that text.
+    static bool press(game::Screens& screens, const std::string& text) {
+        for (eng::Button* b : eng::find_all_of_type<eng::Button>(*screens.stack.back().node))
+            if (b->text() == text) {
+                b->pressed.emit();
+                return true;
+            }
+        return false;
+    }
+};
 
 TEST_F(MainSceneTest, LaunchFlagsChooseMenuOrPlayAndWhatTheStateStartsFrom) {
     struct Case {
@@ -87,7 +106,11 @@ TEST_F(MainSceneTest, ContinuingFromTheMenuStartsPlayAndMarksTheRunAsBooted) {
     EXPECT_EQ(m->find_child("MenuLayer"), nullptr);
 
     // A trip rebuilds the scene straight into play; --newgame must not wipe
-    // the game that was continued.
+    // the game that was continued. The fixture Old Town under a second name
+    // is a district the trip can reach.
+    game_test::DataMirror data(HOP_FIXTURES_DIR "/districts", dir.root());
+    data.alias_district("city", "old_town");
+    data.use();
     g().earn(100.0);
     std::weak_ptr<void> old = m->life_token();
     g().travel("city", 15.5);
@@ -124,24 +147,102 @@ TEST_F(MainSceneTest, RebuildsKeepTheServicesBesideTheScene) {
     EXPECT_EQ(tree.root()->find_child_of_type<game::SfxTicker>(false), ticker);
 }
 
-TEST_F(MainSceneTest, WorldLoadsTheDistrictOrShowsWhyItCannot) {
+TEST_F(MainSceneTest, WorldLoadsTheDistrictOrFallsBackToTheOldTown) {
     struct Case {
         const char* district;
-        bool refused;
+        const char* toast;  // "" when the district itself is played
     };
     // The fixture old town is sound, its city broken, and berezki missing.
-    for (Case c : {Case{"old_town", false}, Case{"city", true}, Case{"berezki", true}}) {
+    const Case cases[] = {
+        {"old_town", ""},
+        {"city", "Не удалось загрузить район «Сити» — смена продолжается в Старом городе."},
+        {"berezki", "Не удалось загрузить район «Берёзки» — смена продолжается в Старом городе."},
+    };
+    for (const Case& c : cases) {
         write_save(3, c.district);
+        game_test::LogCapture log;
         boot({}, true);
         frames(2);
         auto* world = dynamic_cast<game::World*>(main_scene()->world());
         ASSERT_NE(world, nullptr) << c.district;
-        EXPECT_EQ(g().level_loaded, c.district);
-        EXPECT_EQ(world->refused(), c.refused) << c.district;
-        EXPECT_EQ(world->find_child_of_type<game::RefusalCard>(false) != nullptr, c.refused);
-        EXPECT_EQ(world->started, !c.refused) << c.district;
-        EXPECT_EQ(g().level_refusal().empty(), !c.refused) << c.district;
+        EXPECT_FALSE(world->refused()) << c.district;
+        EXPECT_EQ(world->find_child_of_type<game::RefusalCard>(false), nullptr);
+        EXPECT_TRUE(world->started) << c.district;
+        EXPECT_EQ(g().level_loaded, "old_town");
+        EXPECT_EQ(g().district(), "old_town");
+        EXPECT_EQ(log.has("toast: Не удалось загрузить"), *c.toast != '\0') << c.district;
+        if (*c.toast) {
+            EXPECT_TRUE(log.has(std::string("toast: ") + c.toast)) << c.district;
+        }
+        // The boot writes nothing: the save changes at its next writing.
+        EXPECT_EQ(game::str_at(*game::SaveFile().read(), {"district"}), c.district);
     }
+}
+
+TEST_F(MainSceneTest, SaveAndQuitThenContinueResumesTheShiftsHour) {
+    struct Case {
+        const char* how;
+        double hour;  // where «Продолжить» starts the clock
+        long long day;
+    };
+    // The pause menu keeps the hour; leaving from the day summary starts
+    // the next day in the morning.
+    for (Case c : {Case{"pause", 8.19, 7}, Case{"summary", game::DayNight::START_H, 8}}) {
+        write_save(7);
+        boot({});
+        main_scene()->menu()->buttons().front()->pressed.emit();  // "Продолжить"
+        frames(2);
+        auto* world = dynamic_cast<game::World*>(main_scene()->world());
+        ASSERT_NE(world, nullptr) << c.how;
+        world->daynight->hour = 8.19;  // 08:11
+        game::Screens& screens = *world->screens;
+        if (std::string(c.how) == "pause") {
+            eng::Input::get().inject_action_event("pause", true);
+            ASSERT_EQ(screens.top_name(), "pause");
+            ASSERT_TRUE(press(screens, "Сохранить и выйти в меню")) << c.how;
+        } else {
+            world->daynight->shift_over.emit();
+            ASSERT_EQ(screens.top_name(), "summary");
+            ASSERT_TRUE(press(screens, "Выйти в меню")) << c.how;
+        }
+        frames(1);
+        ASSERT_NE(main_scene()->menu(), nullptr) << c.how;
+        main_scene()->menu()->buttons().front()->pressed.emit();
+        frames(2);
+        world = dynamic_cast<game::World*>(main_scene()->world());
+        ASSERT_NE(world, nullptr) << c.how;
+        EXPECT_NEAR(world->daynight->hour, c.hour, 1e-9) << c.how;
+        EXPECT_EQ(g().get_int({"day"}), c.day) << c.how;
+        EXPECT_FALSE(g().state.contains("hour_resume")) << c.how;
+    }
+}
+
+TEST_F(MainSceneTest, ASaveThatFailsOnTheWayToTheMenuIsToldOnTheMenu) {
+    write_save(7);
+    boot({});
+    main_scene()->menu()->buttons().front()->pressed.emit();  // "Продолжить"
+    frames(2);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_NE(world, nullptr);
+    // A folder where the temporary file must go makes every write fail.
+    std::filesystem::create_directory(dir.user() / "save.json.tmp");
+    g().earn(50.0);
+    eng::Input::get().inject_action_event("pause", true);
+    ASSERT_TRUE(press(*world->screens, "Сохранить и выйти в меню"));
+    frames(1);
+    game::TitleMenu* menu = main_scene()->menu();
+    ASSERT_NE(menu, nullptr);
+    // The pause menu and the way back both saved: one word for both.
+    ASSERT_NE(menu->notices(), nullptr);
+    ASSERT_EQ(menu->notices()->count(), 1u);
+    EXPECT_EQ(menu->notices()->texts()[0].rfind("Игра не сохранилась", 0), 0u);
+    // The game in memory goes on, and the next save that can write keeps it.
+    std::filesystem::remove(dir.user() / "save.json.tmp");
+    menu->buttons().front()->pressed.emit();
+    frames(2);
+    EXPECT_DOUBLE_EQ(g().get_num({"money"}), 75.0);
+    ASSERT_TRUE(g().save_game());
+    EXPECT_DOUBLE_EQ(game::num_at(*game::SaveFile().read(), {"money"}), 75.0);
 }
 
 TEST_F(MainSceneTest, RegisteredPlayFactoryBuildsTheWorld) {

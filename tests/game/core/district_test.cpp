@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/files.h"
@@ -153,9 +154,14 @@ TEST_F(District, FaultsNameTheFileAndTheKey) {
         EXPECT_TRUE(has_error(d, e)) << e << "\n--- got:\n" << all_errors(d);
     // Each fault reaches the log, and the player gets one clear refusal.
     EXPECT_TRUE(log.has("city_layout.json: instances[1].gltf missing"));
+    // The player's words hold no file name, no English and no nested quotes;
+    // missing data is not called damaged.
     std::string refusal = g.level_refusal();
-    EXPECT_NE(refusal.find("Район «Деловой центр „Сити“»"), std::string::npos);
-    EXPECT_NE(refusal.find(d.errors.front()), std::string::npos);
+    EXPECT_FALSE(refusal.empty());
+    for (const char* never : {".json", "city", "«", "повреждены"})
+        EXPECT_EQ(refusal.find(never), std::string::npos) << never << " in " << refusal;
+    for (unsigned char c : refusal)
+        EXPECT_FALSE(std::isalpha(c)) << "Latin letter in " << refusal;
     // Readers of the raw data still get dictionaries.
     EXPECT_TRUE(g.events_data.is_object());
 }

@@ -1,5 +1,6 @@
 // The save file: format, overlay, migration, damaged files and failed writes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/files.h"
 #include "game/core/game.h"
@@ -90,13 +91,76 @@ TEST_F(Persistence, DamagedSaveGivesAFreshStateAndIsKeptAside) {
     EXPECT_EQ(read(dir.user() / "save.json.bad"), "\xff\xfe");
 }
 
-TEST_F(Persistence, AFailedWriteKeepsTheOldSave) {
+TEST_F(Persistence, AFailedWriteKeepsTheOldSaveIsLoggedAndToldOnce) {
     write_save(R"({"money": 12})");
     // A folder where the temporary file must go makes the write fail.
     fs::create_directory(dir.user() / "save.json.tmp");
     g.state["money"] = 99.0;
-    g.save_game();
+    game_test::LogCapture log;
+    EXPECT_FALSE(g.save_game());
+    EXPECT_FALSE(g.save_game());
     EXPECT_EQ(read(save()), R"({"money": 12})");
+    EXPECT_TRUE(log.has("cannot write " + save().string()));
+    EXPECT_TRUE(log.has("the game was not saved"));
+    // Two failures, one word to the player.
+    std::vector<std::string> told = g.take_notices();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Игра не сохранилась", 0), 0u) << told[0];
+
+    // The state was kept: the next save that can write, writes it.
+    fs::remove(dir.user() / "save.json.tmp");
+    EXPECT_TRUE(g.save_game());
+    EXPECT_DOUBLE_EQ(game::num_at(Json::parse(read(save())), {"money"}), 99.0);
+    // Once saving works again, a new failure is news again.
+    fs::create_directory(dir.user() / "save.json.tmp");
+    EXPECT_FALSE(g.save_game());
+    EXPECT_EQ(g.take_notices().size(), 1u);
+}
+
+// A save that exists but cannot be kept aside must survive the run: the
+// fresh game in memory is never written over it.
+void expect_left_alone(Game& g, const fs::path& save, const std::string& why) {
+    SCOPED_TRACE(why);
+    game_test::LogCapture log;
+    g.state["money"] = 777.0;
+    EXPECT_FALSE(g.load_game());
+    EXPECT_DOUBLE_EQ(g.get_num({"money"}), 777.0);
+    std::vector<std::string> told = g.take_notices();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Сохранение не читается", 0), 0u) << told[0];
+    EXPECT_FALSE(g.save_game());
+    EXPECT_TRUE(log.has("nothing is saved in this run"));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(save)));
+    EXPECT_FALSE(fs::exists(fs::path(save.string() + ".tmp")));
+}
+
+TEST_F(Persistence, ASaveThatCannotBeKeptAsideIsNeverSavedOver) {
+    // A read that fails midway, whoever runs the test (chmod does not stop
+    // root): the process's own memory file gives an I/O error at offset 0.
+    fs::create_symlink("/proc/self/mem", save());
+    expect_left_alone(g, save(), "the file cannot be read");
+    fs::remove(save());
+
+    // A damaged save whose bad copy cannot be written.
+    write_save("{\"money\": 5");
+    fs::create_directory(dir.user() / "save.json.bad.tmp");
+    expect_left_alone(g, save(), "the bad copy cannot be written");
+    EXPECT_EQ(read(save()), "{\"money\": 5");
+
+    // Starting a new game on purpose deletes the file, and saving works again.
+    g.delete_save();
+    EXPECT_TRUE(g.save_game());
+}
+
+TEST_F(Persistence, ASaveWithoutReadPermissionIsNeverSavedOver) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root, for whom chmod 000 does not stop reads; "
+                        "ASaveThatCannotBeKeptAsideIsNeverSavedOver covers the same path";
+    write_save(R"({"money": 5})");
+    fs::permissions(save(), fs::perms::none);
+    expect_left_alone(g, save(), "chmod 000");
+    fs::permissions(save(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(read(save()), R"({"money": 5})");
 }
 
 TEST_F(Persistence, DeleteSaveRemovesTheFileAndResets) {

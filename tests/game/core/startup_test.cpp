@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "game/core/game.h"
 #include "temp_dirs.h"
+#include "tests/game/support/data_mirror.h"
 
 namespace {
 
@@ -80,6 +81,32 @@ TEST_F(Startup, SettingsFileIsCompactAndBadValuesAreIgnored) {
     Game other;
     other.load_settings();
     EXPECT_DOUBLE_EQ(other.settings.sfx, 0.8);
+}
+
+TEST_F(Startup, FilesNestedTooDeepAreRefusedLikeUnreadableOnes) {
+    // Deep enough to have overflowed the stack of every reader of the tree,
+    // and placed before keys the game would otherwise read.
+    const std::string nest = game_test::nested_arrays(100000);
+    const std::string save = "{\"deep\": " + nest + ", \"money\": 999}";
+    write("save.json", save);
+    write("settings.json", "{\"deep\": " + nest + ", \"sfx\": 0.3}");
+    game_test::DataMirror data(fs::path(HOP_FIXTURES_DIR) / "districts", dir.root());
+    data.write_level("old_town_layout.json", "{\"deep\": " + nest + ", \"kill_y\": -3}");
+    data.use();
+
+    game_test::LogCapture log;
+    g.startup({}, desktop());
+    EXPECT_EQ(g.state, game::new_state()) << "a fresh game instead of the save";
+    EXPECT_EQ(eng::read_text(dir.user() / "save.json.bad"), save);
+    EXPECT_DOUBLE_EQ(g.settings.sfx, 0.8) << "the settings file is passed over whole";
+    EXPECT_TRUE(
+        log.has("nested deeper than 64 levels: " + (dir.user() / "settings.json").string()));
+    // What --dump-state prints after start-up.
+    EXPECT_EQ(Json::parse(g.state.dump(1)), game::new_state());
+
+    g.load_level_data();
+    EXPECT_FALSE(g.level.ok());
+    EXPECT_EQ(g.level.errors.front(), "old_town_layout.json: not a JSON object");
 }
 
 TEST_F(Startup, QualityIsDetectedUntilThePlayerPicksOne) {
@@ -246,14 +273,29 @@ TEST_F(Startup, WithoutAPlayFlagTheMenuComesUnlessPlayWasAskedFor) {
     EXPECT_DOUBLE_EQ(harness.get_num({"money"}), 25.0);
 }
 
-TEST_F(Startup, TravelRecordsTheTripSavesAndReloads) {
+TEST_F(Startup, TravelRecordsTheTripSavesAndReloadsOnlyForADistrictThatLoads) {
+    // The fixture Old Town under a second name is a district that loads;
+    // "berezki" has no files at all.
+    game_test::DataMirror data(fs::path(HOP_FIXTURES_DIR) / "districts", dir.root());
+    data.alias_district("city", "old_town");
+    data.use();
     int reloads = 0;
     g.reload_main_scene = [&] {
         ++reloads;
         EXPECT_TRUE(g.go_play);
     };
     g.state["district"] = "old_town";
-    g.travel("city", 15.5);
+    game::Json before = g.state;
+
+    game_test::LogCapture log;
+    EXPECT_FALSE(g.travel("berezki", 15.5));
+    EXPECT_EQ(reloads, 0);
+    EXPECT_FALSE(g.go_play);
+    EXPECT_EQ(g.state, before);
+    EXPECT_FALSE(g.has_save()) << "nothing is saved for a trip that cannot happen";
+    EXPECT_TRUE(log.has("travel to berezki refused"));
+
+    EXPECT_TRUE(g.travel("city", 15.5));
     EXPECT_EQ(reloads, 1);
     EXPECT_EQ(g.get_str({"arrive_from"}), "old_town");
     EXPECT_EQ(g.district(), "city");
@@ -262,6 +304,11 @@ TEST_F(Startup, TravelRecordsTheTripSavesAndReloads) {
     EXPECT_EQ(saved["district"], "city");
     EXPECT_EQ(saved["hour_resume"], 15.5);
     EXPECT_TRUE(g.take_play_request());
+    // What the check read is what the new scene plays, without reading again.
+    data.remove_level("city_orders.json");
+    g.load_level_data();
+    EXPECT_TRUE(g.level.ok());
+    EXPECT_EQ(g.level_loaded, "city");
 }
 
 }  // namespace

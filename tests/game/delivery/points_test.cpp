@@ -12,6 +12,7 @@
 #include "game/models/chars.h"
 #include "game/orders/orders.h"
 #include "game/people/people.h"
+#include "tests/game/support/data_mirror.h"
 
 namespace game::test {
 namespace {
@@ -128,6 +129,11 @@ TEST_F(Points, PromptsFollowWhatCanBeDoneThere) {
 }
 
 TEST_F(Points, AnOpenExitWarnsOfTheOrdersItWouldCancel) {
+    // A city that loads, whatever districts the game ships: the Old Town's
+    // files under its name.
+    game_test::DataMirror data(eng::data_dir(), user.root());
+    data.alias_district("city", "old_town");
+    data.use();
     Game::get().state["unlocked"]["city"] = true;
     build();
     Game::get().state["upgrades"]["rack"] = 1;

@@ -70,6 +70,9 @@ struct Broken {
     const char* says;
 };
 
+// Lot 1 made an office tower, with nothing a tower needs.
+const char* TOWER = R"([{"op":"add","path":"/plan/lots/1/kind","value":"tower"}])";
+
 const Broken BROKEN[] = {
     {"required key", R"([{"op":"remove","path":"/orders/rules/max_offers"}])",
      "orders: rules.max_offers is missing"},
@@ -112,6 +115,9 @@ const Broken BROKEN[] = {
     {"building on the street",
      R"([{"op":"replace","path":"/plan/lots/1/rect","value":[-44,-20,-32,-2]}])",
      "lot 1 («house_a») overlaps"},
+    {"two buildings in one place",
+     R"([{"op":"replace","path":"/plan/lots/1/rect","value":[-50,-20,-38,-8]}])",
+     "lot 1 («house_a»): its model overlaps the model of lot 0"},
     {"door inside a building",
      R"([{"op":"add","path":"/orders/doors","value":[{"id":"inner","pos":[-38,-14],"yaw":0,"label":"Двор","floors":1,"number":9,"entrance":1}]}])",
      "door «inner» at (-38.0, -14.0) is inside a building"},
@@ -142,6 +148,18 @@ const Broken BROKEN[] = {
     {"garage drop-off in a zone",
      R"([{"op":"replace","path":"/plan/zones/0/rect","value":[10,-8,20,-2]}])",
      "the garage's drop-off point (15.5, -5.3) lies in a no-parking zone"},
+    {"a patrol passing the start",
+     R"([{"op":"add","path":"/people/police/-","value":{"pos":[-40,-20],"yaw":0,"behaviour":"patrol","see_radius":10,"route":[[-40,-20],[-26,2]]}}])",
+     "the police at (-26.0, 2.0) watch the courier's start (-24.0, 5.5)"},
+    {"no-parking zone without its sign", R"([{"op":"remove","path":"/plan/zones/0/sign"}])",
+     "a no-parking zone needs sign [x, z] for its sign"},
+    {"a post watching the start",
+     R"([{"op":"replace","path":"/people/police/0/pos","value":[-28,6]}])",
+     "the police at (-28.0, 6.0) watch the courier's start (-24.0, 5.5)"},
+    {"tower without a lift", TOWER, "tower door «main_3» has no lift"},
+    {"tower without a guard", TOWER, "tower door «main_3» at (-38.0, -7.4) has no lobby guard"},
+    {"tower without red markings", TOWER,
+     "tower door «main_3» at (-38.0, -7.4) has no no-parking zone in front of it"},
     {"lane off the road",
      R"([{"op":"replace","path":"/plan/traffic/lanes/0/points","value":[[-58,-2],[-20,-12]]}])",
      "traffic lane 0 leaves the road"},
@@ -168,8 +186,10 @@ TEST_F(DistrictGen, ProjectDistrictsPassTheirChecks) {
         catalogue(*models);
     ToolRun r = run_on(fs::path(HOP_SOURCE_DIR) / "content");
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_TRUE(fs::exists(levels() / "old_town_layout.json")) << r.output;
-    EXPECT_TRUE(fs::exists(levels() / "old_town_ground.gltf")) << r.output;
+    for (const char* id : {"old_town", "city"}) {
+        EXPECT_TRUE(fs::exists(levels() / (std::string(id) + "_layout.json"))) << r.output;
+        EXPECT_TRUE(fs::exists(levels() / (std::string(id) + "_ground.gltf"))) << r.output;
+    }
 }
 
 std::string fixture_catalogue() {
@@ -216,6 +236,28 @@ TEST_F(DistrictGen, TheCatalogueSetsDoorsCountersAndPointsFromTheModels) {
     }
 }
 
+TEST_F(DistrictGen, ATowerGetsItsLobbyGuardFromItsModel) {
+    catalogue(fixture_catalogue());
+    write(fixture().patch(eng::Json::parse(BLOCK)).patch(eng::Json::parse(R"([
+        {"op":"replace","path":"/plan/lots/1","value":{"rect":[-44,-20,-32,-8],"face":"s",
+         "asset":"tower_a","street":"main","number":3,"floors":12,"lift":true,"kind":"tower"}},
+        {"op":"add","path":"/plan/zones/-","value":{"rect":[-42,-8,-34,-1],"sign":[-33,-6.5]}}])")));
+    ToolRun r = run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto population = eng::load_json_file(levels() / "tiny_population.json");
+    auto layout = eng::load_json_file(levels() / "tiny_layout.json");
+    ASSERT_TRUE(population && layout);
+    // Behind the glass, where the model keeps its desk, looking at the street.
+    ASSERT_EQ((*population)["guards"].size(), 1u);
+    EXPECT_EQ((*population)["guards"][0]["pos"], eng::Json::parse("[-36.0, 0.0, -11.0]"));
+    EXPECT_EQ((*population)["guards"][0]["yaw"], 0.0);
+    // A sign stands by each of the two zones.
+    int signs = 0;
+    for (const auto& i : (*layout)["instances"])
+        signs += i["asset"] == "sign_no_parking";
+    EXPECT_EQ(signs, 2);
+}
+
 const Broken WITH_CATALOGUE[] = {
     {"unknown asset", R"([{"op":"replace","path":"/plan/lots/1/asset","value":"house_zz"}])",
      "lot 1 («house_zz»): the model catalogue has no asset «house_zz»"},
@@ -252,6 +294,65 @@ TEST_F(DistrictGen, UnreadableDescriptionIsAFault) {
     ToolRun r = run();
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("people.json is not a JSON object"), std::string::npos) << r.output;
+}
+
+// A lawn east of the side street, open to its pavement, with a gate on that
+// side and a customer's bench just inside it.
+const char* PARK = R"([
+  {"op":"add","path":"/plan/areas/-","value":{"name":"park","code":"g","rect":[6,24,60,40]}},
+  {"op":"add","path":"/plan/gates","value":[{"pos":[6,32],"yaw":270}]},
+  {"op":"add","path":"/plan/props/-","value":{"asset":"bench","pos":[12,32],"yaw":270,
+    "door":{"id":"park_1","label":"Сквер, скамейка","number":1}}}])";
+
+eng::Json with_park(const char* more = "[]") {
+    return fixture().patch(eng::Json::parse(PARK)).patch(eng::Json::parse(more));
+}
+
+TEST_F(DistrictGen, ABenchWithADoorMeetsItsParkCustomerThere) {
+    write(with_park());
+    ToolRun r = run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto orders = eng::load_json_file(levels() / "tiny_orders.json");
+    auto layout = eng::load_json_file(levels() / "tiny_layout.json");
+    ASSERT_TRUE(orders && layout);
+    // In front of the seat the way the bench looks (west), turned back to it.
+    const eng::Json& door = (*orders)["doors"].back();
+    EXPECT_EQ(door["id"], "park_1");
+    EXPECT_EQ(door["kind"], "park");
+    EXPECT_EQ(door["pos"], eng::Json::parse("[10.4, 0.0, 32.0]"));
+    EXPECT_EQ(door["yaw"], 90.0);
+    EXPECT_EQ(door["floors"], 0);
+    EXPECT_FALSE(door.contains("plate"));
+    int gates = 0;
+    for (const auto& i : (*layout)["instances"])
+        gates += i["asset"] == "park_gate" && i["group"] == "landmark";
+    EXPECT_EQ(gates, 1);
+}
+
+const Broken PARK_FAULTS[] = {
+    {"customer's bench far from the gate",
+     R"([{"op":"add","path":"/plan/props/-","value":{"asset":"bench","pos":[50,36],"yaw":0,
+          "door":{"id":"park_far","label":"Сквер, дальняя скамейка","number":2}}}])",
+     "a moped bound for door «park_far» stops at (49.0, 4.2), 51 m from the nearest park gate"},
+    {"a park without gates", R"([{"op":"remove","path":"/plan/gates"}])",
+     "a car bound for door «park_1» stops at (4.1, 35.4), and the park has no gates"},
+    {"customer's bench on the pavement",
+     R"([{"op":"add","path":"/plan/props/-","value":{"asset":"bench","pos":[-40,-5],"yaw":180,
+          "door":{"id":"park_kerb","label":"Тротуар","number":3}}}])",
+     "park door «park_kerb» at (-40.0, -6.6) is not on the park's paths or lawns"},
+    {"bench door without a label", R"([{"op":"remove","path":"/plan/props/2/door/label"}])",
+     "the door of the bench at (12.0, 32.0) needs an id and a label"},
+};
+
+TEST_F(DistrictGen, ParkDoorsNeedParkGroundAndMotorsStopAtAGate) {
+    for (const Broken& b : PARK_FAULTS) {
+        SCOPED_TRACE(b.name);
+        fs::remove_all(root_);
+        write(with_park(b.patch));
+        ToolRun r = run();
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
+    }
 }
 
 TEST_F(DistrictGen, ExitNeedsAnEntryOnTheFarSide) {

@@ -56,7 +56,8 @@ inline std::vector<std::string> misreadings(const std::string& text, bool touch)
     if (has(L"(наставником|(^|[^а-яё])(с|к|о|у)) Михалыч([^а-яё]|$)"))
         fault("the mentor's name in the nominative");
     if (has(L"на [0-9]+ этаж")) fault("a floor without its ordinal ending");
-    if (has(L"\\. [а-яё]")) fault("a sentence starting small");
+    // An ellipsis may go on in small letters ("Подача... допустим.").
+    if (has(L"(^|[^.])\\. [а-яё]")) fault("a sentence starting small");
     if (!w.empty() && w.back() == L' ') fault("a loose end");
 
     // Every count followed by one of these nouns takes the form its number

@@ -191,5 +191,23 @@ TEST_F(WorldTest, OnFootWithAnOrderOnlyTheBoxIsHeldWhateverTheLookDoes) {
     EXPECT_FALSE(held("HELD_phone"));
 }
 
+TEST_F(WorldTest, AFailedSaveIsToldOnceAsAToastAndTheNextSaveWritesTheState) {
+    build();
+    Game& g = Game::get();
+    // A folder where the temporary file must go makes every write fail.
+    std::filesystem::create_directory(user.user() / "save.json.tmp");
+    g.earn(40.0);
+    EXPECT_FALSE(g.save_game());
+    EXPECT_FALSE(g.save_game());
+    run(0.1);
+    EXPECT_EQ(
+        std::count_if(toasts.begin(), toasts.end(),
+                      [](const std::string& t) { return t.rfind("Игра не сохранилась", 0) == 0; }),
+        1);
+    std::filesystem::remove(user.user() / "save.json.tmp");
+    EXPECT_TRUE(g.save_game());
+    EXPECT_DOUBLE_EQ(num_at(*SaveFile().read(), {"money"}), g.get_num({"money"}));
+}
+
 }  // namespace
 }  // namespace game::test

@@ -11,6 +11,7 @@ void make_buildings(Output& out) {
     make_shops(out);
     make_towers(out);
     make_landmarks(out);
+    make_market(out);
     // Generic names the district plans use for the places and house sizes.
     out.alias("garage", "shop_garage");
     out.alias("kiosk", "shop_kiosk");

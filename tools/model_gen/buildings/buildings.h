@@ -9,5 +9,6 @@ void make_restaurants(Output& out);
 void make_shops(Output& out);
 void make_towers(Output& out);
 void make_landmarks(Output& out);
+void make_market(Output& out);
 
 }  // namespace model_gen

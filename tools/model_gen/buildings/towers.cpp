@@ -1,5 +1,7 @@
 // Office towers with a glazed lobby and a guard, and the plain blocks that
 // stand behind the playable streets.
+#include <cmath>
+
 #include "engine/meshgen/shapes.h"
 #include "tools/model_gen/buildings/buildings.h"
 
@@ -22,19 +24,75 @@ const TowerSpec TOWERS[] = {
     {"tower_a", 24, 24, 15, "#dfe6ea", "#5d7f99"},
     {"tower_b", 20, 30, 12, "#2f3a4f", "#4f8fa8"},
     {"tower_c", 18, 18, 20, "#e8dcc4", "#6a8aa0"},
+    {"tower_d", 22, 22, 24, "#c9d3da", "#3f6f94"},
 };
+
+// How deep the glazed lobby reaches into the ground storey, and where its
+// turnstiles stand, from the front wall.
+constexpr float LOBBY_DEPTH = 6.0f;
+constexpr float TURNSTILES_IN = 2.4f;
+// Nearer the glass than the building's occluder reaches, or the level
+// would hide him behind it.
+constexpr float GUARD_IN = 1.1f;
+
+// The lobby seen through the front glass: stone floor, a lit ceiling, the
+// turnstiles across it, the reception desk and the lift doors at the back.
+void lobby(Kit& k, const TowerSpec& t, int frame) {
+    const float front = t.d / 2, back = front - LOBBY_DEPTH;
+    int floor = k.mats("lobby_floor", "#d9d4cc", 0.3f);
+    int steel = k.mats("turnstile_steel", "#b8c0c8", 0.3f, 0.8f);
+    int wall = k.mats("lobby_wall", "#efe8dc", 0.7f);
+    box(k.details, at(0, 0.05f, front - LOBBY_DEPTH / 2), {t.w - 0.6f, 0.1f, LOBBY_DEPTH}, floor);
+    // The lobby's own walls inside the solid storey, drawn from within.
+    box(k.details, at(0, GROUND_STOREY / 2, back + 0.06f), {t.w - 0.6f, GROUND_STOREY, 0.1f}, wall);
+    for (float side : {-1.0f, 1.0f})
+        box(k.details, at(side * (t.w / 2 - 0.4f), GROUND_STOREY / 2, front - LOBBY_DEPTH / 2),
+            {0.2f, GROUND_STOREY, LOBBY_DEPTH}, wall);
+    for (float x = -t.w / 2 + 3.0f; x < t.w / 2 - 2.0f; x += 4.0f)
+        box(k.details, at(x, GROUND_STOREY - 0.15f, front - LOBBY_DEPTH / 2), {2.4f, 0.06f, 0.6f},
+            k.mats.glow("EMIT_lamp", "#fff0c8"));
+    // Five turnstile posts make four gates across the middle.
+    int flap = k.mats.glass("turnstile_flap", "#bfe6f4a0");
+    for (int i = 0; i < 5; ++i) {
+        float x = -2.4f + 1.2f * static_cast<float>(i);
+        box(k.details, at(x, 0.5f, front - TURNSTILES_IN), {0.22f, 1.0f, 1.3f}, steel);
+        box(k.details, at(x, 1.005f, front - TURNSTILES_IN), {0.24f, 0.01f, 1.0f},
+            k.mats.glow("EMIT_screen", "#38e0d0"));
+        if (i < 4)
+            k.glass.quad({x + 0.11f, 0.35f, front - TURNSTILES_IN},
+                         {x + 0.6f, 0.35f, front - TURNSTILES_IN},
+                         {x + 0.6f, 1.0f, front - TURNSTILES_IN},
+                         {x + 0.11f, 1.0f, front - TURNSTILES_IN}, flap);
+    }
+    // The desk beside the gates; the guard stands before it, just inside
+    // the glass, where the street sees him.
+    box(k.details, at(4.8f, 0.55f, front - TURNSTILES_IN), {2.6f, 1.1f, 0.7f},
+        k.mats("desk", pal::CREAM, 0.5f));
+    box(k.details, at(4.8f, 1.12f, front - TURNSTILES_IN), {2.7f, 0.05f, 0.8f}, frame);
+    // Two lift doors in the back wall, each with its lit floor number.
+    for (float x : {-1.4f, 1.4f}) {
+        box(k.details, at(x, 1.1f, back + 0.14f), {1.2f, 2.2f, 0.06f}, steel);
+        box(k.details, at(x, 2.45f, back + 0.14f), {0.4f, 0.18f, 0.06f},
+            k.mats.glow("EMIT_warn", "#ff9a3d"));
+    }
+}
 
 void tower(Output& out, const TowerSpec& t) {
     Model m;
     Kit k(m);
     float height = storeys_height(t.floors);
-    constexpr float LOBBY_DEPTH = 2.5f;
     int frame = k.mats("tower_frame", t.frame, 0.5f, 0.2f);
     k.window_mat = k.mats.glow("EMIT_window", t.glass);
-    // Upper floors over a lobby set back from the street.
+    // Upper floors over a ground storey that is solid all through (the
+    // courier goes in by the door screen) but glazed across the front.
     k.block({0, (GROUND_STOREY + height) / 2, 0}, {t.w, height - GROUND_STOREY, t.d}, frame);
-    k.block({0, GROUND_STOREY / 2, -LOBBY_DEPTH / 2},
-            {t.w - 0.8f, GROUND_STOREY, t.d - LOBBY_DEPTH}, frame);
+    k.block({0, GROUND_STOREY / 2, -LOBBY_DEPTH / 2}, {t.w, GROUND_STOREY, t.d - LOBBY_DEPTH},
+            frame);
+    k.solids.push_back(
+        {{0, GROUND_STOREY / 2, t.d / 2 - LOBBY_DEPTH / 2}, {t.w, GROUND_STOREY, LOBBY_DEPTH}});
+    for (float side : {-1.0f, 1.0f})
+        box(k.shell, at(side * (t.w / 2 - 0.15f), GROUND_STOREY / 2, t.d / 2 - LOBBY_DEPTH / 2),
+            {0.3f, GROUND_STOREY, LOBBY_DEPTH}, frame);
     Faces f = faces_of(t.w, t.d);
     for (int fl = 1; fl < t.floors; ++fl) {
         float y = floor_base(fl) + 0.5f;
@@ -56,18 +114,20 @@ void tower(Output& out, const TowerSpec& t) {
             box(k.details, place, size, frame);
         }
     }
-    // Lobby glass, double door and canopy.
-    Face lobby = f.front;
-    lobby.centre.z -= LOBBY_DEPTH;
-    int pane = k.mats.glass("lobby_glass", "#9fd4ecb0");
-    k.glass.quad(lobby.at(-t.w / 2 + 0.5f, 0.1f, 0.02f), lobby.at(t.w / 2 - 0.5f, 0.1f, 0.02f),
-                 lobby.at(t.w / 2 - 0.5f, 3.2f, 0.02f), lobby.at(-t.w / 2 + 0.5f, 3.2f, 0.02f),
-                 pane);
-    k.door(lobby, 0, k.mats("lobby_door", pal::INK, 0.3f, 0.5f), 2.0f, false);
-    box(k.details, at(0, 3.2f, t.d / 2 - 0.6f), {8.0f, 0.2f, 2.4f},
+    // Lobby glass across the front, a double door and a canopy over it.
+    int pane = k.mats.glass("lobby_glass", "#9fd4ec70");
+    k.glass.quad(f.front.at(-t.w / 2 + 0.3f, 0.1f, 0.02f), f.front.at(t.w / 2 - 0.3f, 0.1f, 0.02f),
+                 f.front.at(t.w / 2 - 0.3f, GROUND_STOREY - 0.1f, 0.02f),
+                 f.front.at(-t.w / 2 + 0.3f, GROUND_STOREY - 0.1f, 0.02f), pane);
+    // Mullions across the lobby glass, none in the doorway.
+    for (float u = -t.w / 2 + 0.3f; u <= t.w / 2 - 0.2f; u += (t.w - 0.6f) / 6)
+        if (std::abs(u) > 1.4f)
+            box(k.details, at(f.front.at(u, GROUND_STOREY / 2, 0.06f)),
+                {0.12f, GROUND_STOREY, 0.1f}, frame);
+    lobby(k, t, frame);
+    k.door(f.front, 0, k.mats.glass("lobby_door", "#7fb8d0a0"), 2.0f, false);
+    box(k.details, at(0, GROUND_STOREY + 0.1f, t.d / 2 + 1.2f), {8.0f, 0.2f, 2.4f},
         k.mats("canopy", pal::INK, 0.6f));
-    box(k.details, at(0, 1.6f, t.d / 2 - LOBBY_DEPTH + 0.9f), {2.2f, 1.1f, 0.6f},
-        k.mats("desk", pal::CREAM, 0.5f));
     k.add_roof(RoofKind::Flat, t.w, t.d, height, 0, k.mats("roof", "#8a8f96", 0.9f), frame);
     box(k.roof, at(t.w / 5, height + 1.5f, 0), {t.w / 3, 3.0f, t.d / 3}, frame);
     k.finish();
@@ -78,8 +138,8 @@ void tower(Output& out, const TowerSpec& t) {
                .size = {t.w, height + 3.0f, t.d},
                .floors = t.floors,
                .tags = {"lift", "office"},
-               .door = Spot{{0, 0, t.d / 2 - LOBBY_DEPTH + 0.6f}, 0},
-               .points = {{"guard", {{2.2f, 0, t.d / 2 - LOBBY_DEPTH + 1.0f}, 0}}}});
+               .door = Spot{{0, 0, t.d / 2 + 0.6f}, 0},
+               .points = {{"guard", {{4.2f, 0, t.d / 2 - GUARD_IN}, 0}}}});
 }
 
 struct BackdropSpec {

@@ -6,7 +6,7 @@ namespace model_gen {
 
 void make_props(Output& out) {
     std::vector<PropMaker> all = street_props();
-    for (auto& list : {greenery(), street_structures()})
+    for (auto& list : {greenery(), street_structures(), park_props(), parking_signs()})
         all.insert(all.end(), list.begin(), list.end());
     for (const PropMaker& p : all) {
         bool tree = p.id.rfind("tree", 0) == 0;

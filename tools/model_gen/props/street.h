@@ -20,5 +20,9 @@ std::vector<PropMaker> street_props();
 std::vector<PropMaker> greenery();
 // Lamps, traffic lights, the fountain, parapets, bridge pieces, stairs.
 std::vector<PropMaker> street_structures();
+// The park's gates, pond and picnic blanket; the market stall.
+std::vector<PropMaker> park_props();
+// The no-parking sign by the red markings.
+std::vector<PropMaker> parking_signs();
 
 }  // namespace model_gen
