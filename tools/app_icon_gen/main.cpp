@@ -7,7 +7,6 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "engine/app/app.h"
@@ -15,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/md5.h"
 #include "engine/core/scene_tree.h"
+#include "engine/core/tool_args.h"
 #include "engine/gfx/matte.h"
 #include "engine/ui/ui_layer.h"
 #include "engine/ui/ui_system.h"
@@ -46,24 +46,10 @@ std::unique_ptr<eng::Node> emblem_scene() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::fs::path assets;
-    bool force = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc)
-            assets = argv[++i];
-        else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc)
-            ++i;
-        else if (std::strcmp(argv[i], "--force") == 0)
-            force = true;
-        else {
-            eng::log_error(std::string("app_icon_gen: unknown argument ") + argv[i]);
-            return 2;
-        }
-    }
-    if (assets.empty()) {
-        eng::log_error("usage: app_icon_gen --assets DIR [--content DIR] [--force]");
-        return 2;
-    }
+    const auto args = eng::parse_tool_args(argc, argv, "app_icon_gen");
+    if (!args) return 2;
+    const eng::fs::path& assets = args->assets;
+    const bool force = args->force;
     const eng::fs::path dir = assets / "icons";
     // The emblem is code of this program, so the program is the input.
     const std::string hash = eng::md5_hex(eng::read_text("/proc/self/exe").value_or(""));
