@@ -65,7 +65,8 @@ fs::path locate_data_dir(const DataDirHints& hints) {
         for (fs::path beside : {prefix / "share" / DATA_FOLDER, prefix / "assets"})
             if (usable(beside)) return beside;
     }
-    std::string_view dirs = hints.xdg_dirs.empty() ? "/usr/local/share:/usr/share" : hints.xdg_dirs;
+    std::string_view dirs = hints.xdg_dirs.empty() ? std::string_view("/usr/local/share:/usr/share")
+                                                   : std::string_view(hints.xdg_dirs);
     while (!dirs.empty()) {
         const size_t colon = dirs.find(':');
         const std::string_view one = dirs.substr(0, colon);
