@@ -1,8 +1,8 @@
 #include "game/harness/tour.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <glm/trigonometric.hpp>
 #include <optional>
 
@@ -30,11 +30,15 @@ constexpr Look LOOKS[] = {{"10-00", 10.0, false, false},
 // "x,z,yaw" as three numbers, or nothing.
 std::optional<TourSpot> parse_spot(const std::string& v) {
     float n[3];
-    const char* p = v.data();
-    const char* end = v.data() + v.size();
+    const char* p = v.c_str();
+    const char* end = v.c_str() + v.size();
     for (int i = 0; i < 3; ++i) {
-        auto [next, ec] = std::from_chars(p, end, n[i]);
-        if (ec != std::errc()) return std::nullopt;
+        // strtof, not from_chars: the browser build's library has no
+        // floating-point from_chars. The string ends in a NUL.
+        if (p == end || std::isspace(static_cast<unsigned char>(*p))) return std::nullopt;
+        char* next = nullptr;
+        n[i] = std::strtof(p, &next);
+        if (next == p) return std::nullopt;
         p = next;
         if (i < 2) {
             if (p == end || *p != ',') return std::nullopt;
