@@ -106,14 +106,42 @@ set(HOP_WEB_HOST_FILES
   /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf
   CACHE STRING "Files of this machine the pages need at the same path")
 
+# The game's data, split into the packages a page fetches in turn
+# (web/pack_game_data.sh says which file goes where).
+set(HOP_WEB_GAME_PACKAGES title play districts audio music_wav)
+set(HOP_WEB_FIRST_DISTRICT old_town CACHE STRING "The district whose files come with the play package")
+function(hop_web_game_data)
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${HOP_ASSETS_DIR}/*")
+  set(out "")
+  foreach(name ${HOP_WEB_GAME_PACKAGES})
+    list(APPEND out "${HOP_WEB_PAGES}/${name}.data" "${HOP_WEB_PAGES}/${name}.js")
+  endforeach()
+  add_custom_command(OUTPUT ${out}
+    COMMAND "${HOP_WEB_DIR}/pack_game_data.sh" "${EMSCRIPTEN_ROOT_PATH}/tools/file_packager"
+      "${HOP_ASSETS_DIR}" "${HOP_WEB_PAGES}" "${HOP_WEB_FIRST_DISTRICT}" ${HOP_WEB_HOST_FILES}
+    DEPENDS ${inputs} ${HOP_WEB_HOST_FILES} "${HOP_WEB_DIR}/pack_game_data.sh" "${HOP_WEB_DIR}/pack_data.sh"
+    COMMENT "Packing the game's data for the web")
+  add_custom_target(web_assets ALL DEPENDS ${out})
+endfunction()
+
+# A page's shell: which packages it loads before main, and which after its
+# first frame (the game shows its title first; a sample needs everything).
+function(hop_web_shell page first later)
+  set(HOP_PAGE_FIRST "")
+  foreach(name ${first})
+    string(APPEND HOP_PAGE_FIRST "<script src=\"${name}.js\"></script>")
+  endforeach()
+  string(REPLACE ";" " " HOP_PAGE_FIRST_NAMES "${first}")
+  string(REPLACE ";" " " HOP_PAGE_LATER "${later}")
+  set(shell "${CMAKE_BINARY_DIR}/shells/${page}.html")
+  configure_file("${HOP_WEB_DIR}/shell.html" "${shell}" @ONLY)
+  target_link_options(${page} PRIVATE "SHELL:--shell-file ${shell}")
+  set_property(TARGET ${page} APPEND PROPERTY LINK_DEPENDS "${shell}")
+endfunction()
+
 # The game and every sample become pages with our shell.
 function(hop_web_pages)
-  # Every page loads the game's data folder, mounted on /assets.
-  set(assets "${HOP_ASSETS_DIR}@/assets")
-  foreach(file ${HOP_WEB_HOST_FILES})
-    list(APPEND assets "${file}@${file}")
-  endforeach()
-  hop_web_package(assets ${assets})
+  hop_web_game_data()
   # Only the browser tests load these (?data=fixtures).
   hop_web_package(fixtures "${CMAKE_SOURCE_DIR}/tests/fixtures@/fixtures")
   set(pages courier)
@@ -122,14 +150,18 @@ function(hop_web_pages)
     list(APPEND pages ${samples})
   endif()
   foreach(page ${pages})
+    if(page STREQUAL "courier")
+      # The browser picks the music it can play: MP3, else the WAV stand-ins.
+      hop_web_shell(${page} "title" "play;districts;audio")
+    else()
+      hop_web_shell(${page} "title;play;districts" "")
+    endif()
     set_target_properties(${page} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${HOP_WEB_PAGES}")
-    target_link_options(${page} PRIVATE
-      "SHELL:--shell-file ${HOP_WEB_DIR}/shell.html" "SHELL:--pre-js ${HOP_WEB_DIR}/pre.js"
+    target_link_options(${page} PRIVATE "SHELL:--pre-js ${HOP_WEB_DIR}/pre.js"
       -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
       # The HTML minifier of this emscripten crashes on optimised builds.
       -sMINIFY_HTML=0)
-    set_property(TARGET ${page} APPEND PROPERTY LINK_DEPENDS
-      "${HOP_WEB_DIR}/shell.html" "${HOP_WEB_DIR}/pre.js")
+    set_property(TARGET ${page} APPEND PROPERTY LINK_DEPENDS "${HOP_WEB_DIR}/pre.js")
     add_dependencies(${page} web_assets)
   endforeach()
   hop_web_node_tests()

@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
     platform.adapter_name = app.adapter_name();
     platform.web = eng::App::is_web();
     platform.mobile = eng::App::is_mobile();
+    platform.web_touch_os = eng::App::is_web_android() || eng::App::is_web_ios();
     platform.touchscreen = app.has_touchscreen();
     platform.set_fullscreen = [&app](bool on) { app.set_fullscreen(on); };
     game::Game& g = game::Game::get();

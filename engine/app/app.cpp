@@ -63,8 +63,7 @@ bool App::init(const AppConfig& config) {
     }
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_SetSwapInterval(config.vsync && config.mode == AppMode::Windowed ? 1 : 0);
-    auto ws = window_size();
-    Input::get().set_window_size(glm::vec2(ws));
+    Input::get().set_surface(glm::vec2(window_size()), glm::vec2(drawable_size()));
     return true;
 }
 
@@ -170,6 +169,16 @@ bool App::has_touchscreen() const {
 
 std::string App::adapter_name() const {
     if (!gl_) return "";
+#ifdef __EMSCRIPTEN__
+    // WebGL names itself "WebKit WebGL"; the graphics card behind it is told
+    // by the debug extension, where the browser offers it.
+    char* unmasked = reinterpret_cast<char*>(emscripten_run_script_string(
+        "(function () {"
+        "  var gl = Module.ctx, ext = gl && gl.getExtension('WEBGL_debug_renderer_info');"
+        "  return ext ? String(gl.getParameter(ext.UNMASKED_RENDERER_WEBGL)) : '';"
+        "})()"));
+    if (unmasked && *unmasked) return unmasked;
+#endif
     const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return r ? r : "";
 }
@@ -198,13 +207,17 @@ bool App::save_screenshot(const std::filesystem::path& path) const {
 bool App::step(SceneTree& tree) {
     Input& input = Input::get();
     input.begin_frame();
+    // Every frame, not only on a resize event: a browser's zoom or a move to
+    // a screen of another pixel ratio changes the drawable on its own.
+    if (window_) input.set_surface(glm::vec2(window_size()), glm::vec2(drawable_size()));
     SDL_Event ev;
+    bool escape = false;
     while (SDL_PollEvent(&ev)) {
         if (ev.type == SDL_QUIT) closed_ = true;
-        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            input.set_window_size(glm::vec2(window_size()));
+        if (ev.type == SDL_KEYDOWN && ev.key.keysym.scancode == SDL_SCANCODE_ESCAPE) escape = true;
         input.handle_sdl_event(ev);
     }
+    follow_pointer_lock(escape);
     double delta = config_.fixed_delta > 0.0 ? config_.fixed_delta : HEADLESS_DELTA;
     uint64_t now = SDL_GetTicks64();
     if (config_.mode == AppMode::Windowed && config_.fixed_delta <= 0.0 && frames_ > 0)
@@ -222,6 +235,53 @@ bool App::step(SceneTree& tree) {
         if (config_.mode == AppMode::Offscreen) pacer_.frame_done();
     }
     return !last;
+}
+
+#ifdef __EMSCRIPTEN__
+// The lock may come and go between two frames (a slow frame, a quick
+// Escape), so the page notes its loss as it happens.
+// clang-format off
+EM_JS(void, hop_watch_pointer_lock, (), {
+    var held = false;
+    Module.hopPointerLockLost = 0;
+    document.addEventListener(
+        "pointerlockchange", function() {
+            var now = document.pointerLockElement !== null;
+            if (held && !now) Module.hopPointerLockLost = 1;
+            held = now;
+        });
+});
+// clang-format on
+
+// clang-format off
+EM_JS(int, hop_take_pointer_lock_lost, (), {
+    var lost = Module.hopPointerLockLost;
+    Module.hopPointerLockLost = 0;
+    return lost;
+});
+// clang-format on
+#endif
+
+void App::follow_pointer_lock([[maybe_unused]] bool escape_seen) {
+#ifdef __EMSCRIPTEN__
+    // A browser spends the Escape key on ending pointer lock and never hands
+    // it to the page, so the player's first Escape would do nothing. Losing
+    // the lock while the game holds the pointer is that Escape (or the
+    // window losing focus, which should pause just the same).
+    if (!watching_pointer_lock_) {
+        hop_watch_pointer_lock();
+        watching_pointer_lock_ = true;
+    }
+    Input& input = Input::get();
+    if (hop_take_pointer_lock_lost() && input.is_mouse_captured() && !escape_seen) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        input.handle_sdl_event(key);
+        key.type = SDL_KEYUP;
+        input.handle_sdl_event(key);
+    }
+#endif
 }
 
 int App::run(SceneTree& tree) {

@@ -84,6 +84,9 @@ class App {
     static constexpr double HEADLESS_DELTA = 1.0 / 60.0;
 
   private:
+    // Web: turns the browser ending pointer lock into the Escape it ate.
+    void follow_pointer_lock(bool escape_seen);
+
     AppConfig config_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext gl_ = nullptr;
@@ -94,6 +97,7 @@ class App {
     bool fullscreen_ = false;
     bool sdl_started_ = false;
     bool closed_ = false;
+    bool watching_pointer_lock_ = false;
 };
 
 }  // namespace eng

@@ -1,12 +1,16 @@
 #pragma once
 // A sound file decoded piece by piece, for music and voice: a track switch
 // costs one small chunk of decoding, never the whole file. A looping stream
-// wraps to the first sample when it reaches the end.
+// wraps to the first sample when it reaches the end. In the browser an MP3
+// is decoded whole by the browser instead (see browser_decode.h); until its
+// answer comes the stream is pending and reads nothing.
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 namespace eng {
+
+struct BrowserDecode;
 
 class SoundStream {
   public:
@@ -17,10 +21,12 @@ class SoundStream {
     SoundStream& operator=(const SoundStream&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    int rate() const { return rate_; }
-    int channels() const { return channels_; }
+    int rate() const;
+    int channels() const;
     bool looping() const { return loop_; }
     bool finished() const { return finished_; }
+    // Waiting for the browser's decoder: no layout known, nothing to read yet.
+    bool pending() const;
 
     // Up to max_frames interleaved float frames into out (resized to what
     // was read). Returns the frame count; 0 once a one-shot stream is done.
@@ -29,7 +35,10 @@ class SoundStream {
   private:
     SoundStream() = default;
     bool rewind();
+    size_t read_decoded(size_t max_frames, std::vector<float>& out);
     std::filesystem::path path_;
+    std::shared_ptr<BrowserDecode> decoded_;
+    size_t cursor_ = 0;  // frames of decoded_ read
     void* file_ = nullptr;
     int rate_ = 0;
     int channels_ = 0;

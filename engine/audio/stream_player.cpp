@@ -34,7 +34,7 @@ bool StreamPlayer::open(const std::filesystem::path& path, bool loop) {
 bool StreamPlayer::open(std::unique_ptr<SoundStream> stream) {
     stop();
     if (!stream) return false;
-    if (al_format_for(stream->channels()) == 0) {
+    if (!stream->pending() && al_format_for(stream->channels()) == 0) {
         log_warn("cannot stream " + stream->path().string() + ": " +
                  std::to_string(stream->channels()) + " channels");
         return false;
@@ -57,7 +57,7 @@ void StreamPlayer::stop() {
 }
 
 void StreamPlayer::fill(int max_chunks) {
-    for (int i = 0; i < max_chunks && !free_.empty() && stream_; ++i) {
+    for (int i = 0; i < max_chunks && !free_.empty() && stream_ && !stream_->pending(); ++i) {
         size_t frames = stream_->read(CHUNK_FRAMES, decoded_);
         if (frames == 0) break;
         converted_.resize(decoded_.size());
@@ -80,6 +80,8 @@ void StreamPlayer::update() {
         free_.push_back(buf);
     }
     fill(CHUNKS_PER_UPDATE);
+    // Still decoding (in a browser): nothing to hear yet, nothing has ended.
+    if (stream_ && stream_->pending()) return;
     if (!source_.is_stopped()) return;
     ALint queued = 0;
     alGetSourcei(source_.id(), AL_BUFFERS_QUEUED, &queued);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -195,6 +196,19 @@ bool write_text_atomic(const fs::path& path, std::string_view text) {
     emscripten_run_script("if (Module.hopSyncUser) Module.hopSyncUser()");
 #endif
     return true;
+}
+
+bool data_package_ready([[maybe_unused]] std::string_view name) {
+#ifdef __EMSCRIPTEN__
+    // Package names are plain words; anything else could not be one.
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    std::string ask = "Module.hopPackageReady ? (Module.hopPackageReady('" + std::string(name) +
+                      "') ? 1 : 0) : 1";
+    return emscripten_run_script_int(ask.c_str()) != 0;
+#else
+    return true;
+#endif
 }
 
 }  // namespace eng

@@ -34,6 +34,11 @@ fs::path locate_data_dir(const DataDirHints& hints);
 // refused, so content files cannot point outside the game's data.
 std::optional<fs::path> data_path(std::string_view ref);
 
+// A web page fetches the game's data in packages, some of them after its
+// first frame. True once the package of that name has landed in the data
+// folder; always true off the web and on pages that load everything first.
+bool data_package_ready(std::string_view name);
+
 // The user data folder: $XDG_DATA_HOME/<app> or ~/.local/share/<app>,
 // created on first use.
 const fs::path& user_dir();

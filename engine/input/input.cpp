@@ -206,6 +206,13 @@ void Input::begin_frame() {
     mouse_motion_ = glm::vec2(0.0f);
 }
 
+void Input::set_surface(glm::vec2 window, glm::vec2 drawable) {
+    if (drawable.x <= 0.0f || drawable.y <= 0.0f) return;
+    drawable_size_ = drawable;
+    pointer_scale_ = glm::vec2(1.0f);
+    if (window.x > 0.0f && window.y > 0.0f) pointer_scale_ = drawable / window;
+}
+
 void Input::set_mouse_captured(bool captured) {
     captured_ = captured;
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
@@ -292,8 +299,9 @@ void Input::handle_sdl_event(const SDL_Event& ev) {
                 it = fingers_.emplace(id, idx).first;
             }
             e.finger = it->second;
-            e.position = glm::vec2(ev.tfinger.x, ev.tfinger.y) * window_size_;
-            e.relative = glm::vec2(ev.tfinger.dx, ev.tfinger.dy) * window_size_;
+            // Normalised to the window, which spans the whole drawable.
+            e.position = glm::vec2(ev.tfinger.x, ev.tfinger.y) * drawable_size_;
+            e.relative = glm::vec2(ev.tfinger.dx, ev.tfinger.dy) * drawable_size_;
             if (ev.type == SDL_FINGERUP) fingers_.erase(it);
             break;
         }

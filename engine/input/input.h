@@ -66,11 +66,14 @@ class Input {
     glm::vec2 mouse_motion() const { return mouse_motion_; }
     void set_mouse_captured(bool captured);
     bool is_mouse_captured() const { return captured_; }
-    // Logical pixels per window pixel for pointer events (the app sets it
-    // when the drawable and the window differ in size).
-    void set_pointer_scale(float s) { pointer_scale_ = s; }
-    // Touch positions arrive normalised; this turns them into pixels.
-    void set_window_size(glm::vec2 size) { window_size_ = size; }
+    // The window's size in the units SDL reports the pointer in (CSS pixels
+    // in a browser, points on a HiDPI desktop) and the size of what is drawn
+    // (device pixels). Pointer and touch positions are handed on in drawable
+    // pixels, where the interface lays itself out, so a tap lands where it
+    // was aimed at any pixel ratio. The app calls it at start and on resize.
+    void set_surface(glm::vec2 window, glm::vec2 drawable);
+    // Drawable pixels per window unit, per axis.
+    glm::vec2 pointer_scale() const { return pointer_scale_; }
 
   private:
     struct Binding {
@@ -110,8 +113,8 @@ class Input {
     std::unordered_map<int, SDL_GameController*> pads_;
     glm::vec2 mouse_pos_{0.0f}, mouse_motion_{0.0f};
     std::unordered_map<int64_t, int> fingers_;  // SDL finger id -> index
-    glm::vec2 window_size_{1280.0f, 720.0f};
-    float pointer_scale_ = 1.0f;
+    glm::vec2 drawable_size_{1280.0f, 720.0f};
+    glm::vec2 pointer_scale_{1.0f};
     bool captured_ = false;
     uint64_t frame_ = 1;
 };

@@ -4,6 +4,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/ui/rect.h"
+
 namespace eng {
 
 struct Transform2 {
@@ -37,5 +39,17 @@ struct Transform2 {
         return r;
     }
 };
+
+// The axis-aligned box around a rectangle carried by the transform.
+inline Rect2 bounds(const Transform2& t, const Rect2& r) {
+    glm::vec2 p[4] = {t.apply(r.pos), t.apply({r.end().x, r.pos.y}), t.apply(r.end()),
+                      t.apply({r.pos.x, r.end().y})};
+    glm::vec2 lo = p[0], hi = p[0];
+    for (const auto& q : p) {
+        lo = glm::min(lo, q);
+        hi = glm::max(hi, q);
+    }
+    return {lo, hi - lo};
+}
 
 }  // namespace eng

@@ -8,19 +8,6 @@
 
 namespace eng {
 
-namespace {
-Rect2 bounds(const Transform2& t, const Rect2& r) {
-    glm::vec2 p[4] = {t.apply(r.pos), t.apply({r.end().x, r.pos.y}), t.apply(r.end()),
-                      t.apply({r.pos.x, r.end().y})};
-    glm::vec2 lo = p[0], hi = p[0];
-    for (const auto& q : p) {
-        lo = glm::min(lo, q);
-        hi = glm::max(hi, q);
-    }
-    return {lo, hi - lo};
-}
-}  // namespace
-
 void UiSystem::draw_control(Canvas& canvas, Control* c, const Transform2& parent, Color parent_mod,
                             const Rect2* clip) {
     Transform2 t = parent * c->local_transform();

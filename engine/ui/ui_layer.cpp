@@ -47,16 +47,23 @@ void UiLayer::set_visible(bool v) {
     dirty_ = true;
 }
 
-void UiLayer::set_design_size(glm::vec2 size) {
+void UiLayer::set_design_size(glm::vec2 size, glm::vec2 portrait) {
     design_ = size;
+    portrait_ = portrait;
     set_viewport(window_);
+}
+
+glm::vec2 UiLayer::design_size() const {
+    bool upright = window_.y > window_.x && portrait_.x > 0.0f && portrait_.y > 0.0f;
+    return upright ? portrait_ : design_;
 }
 
 void UiLayer::set_viewport(glm::vec2 window) {
     window_ = window;
     float s = 1.0f;
-    if (design_.x > 0.0f && design_.y > 0.0f && window.x > 0.0f && window.y > 0.0f)
-        s = std::min(window.x / design_.x, window.y / design_.y);
+    glm::vec2 design = design_size();
+    if (design.x > 0.0f && design.y > 0.0f && window.x > 0.0f && window.y > 0.0f)
+        s = std::min(window.x / design.x, window.y / design.y);
     glm::vec2 size = window / s;
     if (s != scale_ || size != size_) {
         scale_ = s;

@@ -26,9 +26,13 @@ class UiLayer : public Node {
     void set_theme(std::shared_ptr<Theme> t) { theme_ = std::move(t); }
     const std::shared_ptr<Theme>& theme() const { return theme_; }
 
-    // (0, 0) turns scaling off: one logical unit per window pixel.
-    void set_design_size(glm::vec2 size);
-    glm::vec2 design_size() const { return design_; }
+    // (0, 0) turns scaling off: one logical unit per window pixel. A window
+    // taller than wide (a phone held upright) fits `portrait` instead when
+    // one is given: a narrower design, so the scale, and with it the text
+    // and the touch targets, stays large enough to read and to hit.
+    void set_design_size(glm::vec2 size, glm::vec2 portrait = {});
+    // The design size the window fits now.
+    glm::vec2 design_size() const;
     // Called by the interface with the window's drawable size.
     void set_viewport(glm::vec2 window);
     float scale() const { return scale_; }
@@ -58,6 +62,7 @@ class UiLayer : public Node {
     bool dirty_ = true;
     std::shared_ptr<Theme> theme_;
     glm::vec2 design_{0.0f};
+    glm::vec2 portrait_{0.0f};
     glm::vec2 window_{0.0f};
     glm::vec2 size_{0.0f};
     float scale_ = 1.0f;

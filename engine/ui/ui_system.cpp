@@ -5,6 +5,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_renderer.h"
+#include "engine/ui/page_probe.h"
 
 namespace eng {
 
@@ -54,6 +55,7 @@ void UiSystem::bind_default_actions() {
 
 void UiSystem::enter_tree() {
     tree()->root()->provide<UiSystem>(this);
+    set_page_probe(this);
     handler_ = Input::get().add_handler(
         INPUT_PRIORITY,
         [this](const InputEvent& e) {
@@ -64,6 +66,7 @@ void UiSystem::enter_tree() {
 }
 
 void UiSystem::exit_tree() {
+    set_page_probe(nullptr);
     Input::get().remove_handler(handler_);
     if (tree()) tree()->root()->provide<UiSystem>(nullptr);
 }

@@ -6,6 +6,8 @@
 // service.
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -15,6 +17,7 @@
 
 namespace eng {
 
+class Button;
 class CanvasRenderer;
 
 class UiSystem : public Node {
@@ -61,6 +64,15 @@ class UiSystem : public Node {
     // Moves the focus as the arrow keys would ("ui_down", ...).
     bool move_focus(Side side);
     bool focus_next(bool backwards = false);
+
+    // The visible button that shows this text (as its own text or in a label
+    // inside it), topmost layer first; nullptr when none does. For the
+    // browser tests, which tap where a player would.
+    Button* find_button(std::string_view text) const;
+    // Every text the visible labels and buttons show now, top layer first.
+    std::vector<std::string> visible_texts() const;
+    // A control's box in window (drawable) pixels.
+    static Rect2 window_rect(const Control& c);
 
     // Builds this frame's triangles (no GL).
     void build(DrawList& out);

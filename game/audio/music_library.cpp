@@ -18,13 +18,7 @@ constexpr std::string_view SNOW_STAND_IN = "music_day";
 
 }  // namespace
 
-MusicLibrary::MusicLibrary(fs::path audio_dir) : dir_(std::move(audio_dir)) {
-    for (std::string_view name : WAV_TRACKS) {
-        std::error_code ec;
-        if (fs::is_regular_file(dir_ / (std::string(name) + ".wav"), ec))
-            wav_tracks_.emplace_back(name);
-    }
-}
+MusicLibrary::MusicLibrary(fs::path audio_dir) : dir_(std::move(audio_dir)) {}
 
 std::vector<fs::path> MusicLibrary::takes(std::string_view name) const {
     std::vector<fs::path> found;
@@ -40,10 +34,22 @@ std::vector<fs::path> MusicLibrary::takes(std::string_view name) const {
 
 std::optional<fs::path> MusicLibrary::pick(std::string_view name, eng::Rng& rng) const {
     if (auto found = takes(name); !found.empty()) return rng.pick(found);
-    if (std::find(wav_tracks_.begin(), wav_tracks_.end(), name) != wav_tracks_.end())
-        return dir_ / (std::string(name) + ".wav");
     if (name == SNOW) return pick(SNOW_STAND_IN, rng);
-    return std::nullopt;
+    return stand_in(name);
+}
+
+std::optional<fs::path> MusicLibrary::stand_in(std::string_view name) const {
+    if (name == SNOW) return stand_in(SNOW_STAND_IN);
+    if (std::find(WAV_TRACKS.begin(), WAV_TRACKS.end(), name) == WAV_TRACKS.end())
+        return std::nullopt;
+    fs::path wav = dir_ / (std::string(name) + ".wav");
+    std::error_code ec;
+    if (!fs::is_regular_file(wav, ec)) return std::nullopt;
+    return wav;
+}
+
+bool MusicLibrary::has(std::string_view name) const {
+    return !takes(name).empty() || (name == SNOW ? has(SNOW_STAND_IN) : stand_in(name).has_value());
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // five recorded takes, one picked at random each time it starts, so the same
 // hour on another day need not sound the same; without any take a WAV of the
 // track stands in, and the snow track, which has no WAV, borrows the day's.
+// Every file is looked for at each ask, so music that arrives while the
+// game runs (a browser fetches it after the title) is found.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,8 +21,6 @@ class MusicLibrary {
   public:
     static constexpr int MAX_TAKES = 5;
 
-    // Notes which WAV stand-ins exist under audio_dir; takes are looked for
-    // at each pick, so files added while the game runs are found.
     explicit MusicLibrary(std::filesystem::path audio_dir);
 
     // The takes of a track present now: music/<name>.mp3, then
@@ -28,10 +28,14 @@ class MusicLibrary {
     std::vector<std::filesystem::path> takes(std::string_view name) const;
     // The file to stream for the track, or nothing when it has none.
     std::optional<std::filesystem::path> pick(std::string_view name, eng::Rng& rng) const;
+    // The WAV that stands in for the track (the snow track's is the day's),
+    // for when no take can be played.
+    std::optional<std::filesystem::path> stand_in(std::string_view name) const;
+    // Whether the track has anything to play now.
+    bool has(std::string_view name) const;
 
   private:
     std::filesystem::path dir_;
-    std::vector<std::string> wav_tracks_;
 };
 
 }  // namespace game

@@ -24,6 +24,8 @@ constexpr double MUSIC_SCALE = 0.5;
 // sounds are turned far down.
 constexpr double VOICE_SCALE = 1.1;
 constexpr double VOICE_SFX_FLOOR = 0.35;
+// How often music that had no file is looked for again.
+constexpr double MUSIC_RECHECK_S = 1.0;
 
 bool file_exists(const fs::path& path) {
     std::error_code ec;
@@ -140,15 +142,22 @@ void Sfx::play_music(std::string_view name) {
     }
     music_name_ = name;
     auto file = library_.pick(name, takes_rng_);
+    music_missing_ = !file;
     if (!file) {
         warn_once(name, "no music for \"" + std::string(name) + "\"");
         stop_music();
         return;
     }
-    if (music.change_track(*file, music_db()))
-        music_file_ = *file;
-    else
-        music_file_.clear();  // unreadable: the stream reported it, the music stopped
+    if (!music.change_track(*file, music_db())) {
+        // A take this build cannot decode: the WAV stand-in plays instead.
+        fs::path refused = *file;
+        file = library_.stand_in(name);
+        if (!file || *file == refused || !music.change_track(*file, music_db())) {
+            music_file_.clear();  // unreadable: the stream reported it, the music stopped
+            return;
+        }
+    }
+    music_file_ = *file;
 }
 
 void Sfx::refresh_volume() {
@@ -182,6 +191,15 @@ void Sfx::stop_voice() {
 
 void Sfx::update(double real_delta) {
     audio_.update(real_delta);
+    // Music asked for before its files were there starts once they are.
+    if (!music_missing_ || settings_.music <= OFF_LEVEL) return;
+    music_recheck_ -= real_delta;
+    if (music_recheck_ > 0.0) return;
+    music_recheck_ = MUSIC_RECHECK_S;
+    if (!library_.has(music_name_)) return;
+    std::string name = std::move(music_name_);
+    music_name_.clear();
+    play_music(name);
 }
 
 }  // namespace game

@@ -96,6 +96,9 @@ class Sfx {
     std::map<std::string, eng::SoundPlayer, std::less<>> loops_;
     std::string music_name_;
     std::filesystem::path music_file_;
+    // The track asked for last had no file; looked for again now and then.
+    bool music_missing_ = false;
+    double music_recheck_ = 0.0;
     std::set<std::string, std::less<>> warned_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/files.h"
@@ -39,6 +40,10 @@ std::vector<std::string> take_cmdline_file() {
 fs::path settings_path() {
     return eng::user_dir() / "settings.json";
 }
+
+// The handler that shows Game every input event first; one per process,
+// however often the game is started (tests start it again and again).
+int note_handler = -1;
 }  // namespace
 
 Game& Game::get() {
@@ -53,11 +58,14 @@ void Game::startup(std::vector<std::string> args, Platform platform) {
     if (args.empty() && platform_.mobile) args = take_cmdline_file();
     flags = Flags::parse(args);
     check_flags();
-    build_input_actions(eng::Input::get());
+    eng::Input& input = eng::Input::get();
+    build_input_actions(input);
+    input.remove_handler(note_handler);
+    note_handler = input.add_handler(std::numeric_limits<int>::max(),
+                                     [this](const eng::InputEvent& e) { note_input(e); });
     load_settings();
     if (!settings.quality_set)
-        settings.quality =
-            detect_quality(platform_.adapter_name, platform_.web || platform_.mobile);
+        settings.quality = detect_quality(platform_.adapter_name, platform_.mobile);
     if (flags.has("quality")) settings.quality = std::stoi(flags.first("quality"));
     new_state();
     if (has_save()) load_game();
@@ -181,7 +189,19 @@ bool Game::is_touch() const {
     if (flags.has("touch")) return true;
     if (settings.touch == "on") return true;
     if (settings.touch == "off") return false;
+    if (last_press_touch_ >= 0) return last_press_touch_ == 1;
     return platform_.mobile || platform_.web_touch_os || platform_.touchscreen;
+}
+
+void Game::note_input(const eng::InputEvent& e) {
+    using Kind = eng::InputEvent::Kind;
+    int touch = -1;
+    if (e.kind == Kind::Touch && e.pressed) touch = 1;
+    if ((e.kind == Kind::MouseButton || e.kind == Kind::Key) && e.pressed && !e.echo) touch = 0;
+    if (touch < 0 || touch == last_press_touch_) return;
+    bool before = is_touch();
+    last_press_touch_ = touch;
+    if (is_touch() != before) touch_changed.emit();
 }
 
 bool Game::take_play_request() {

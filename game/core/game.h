@@ -13,12 +13,17 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/core/signal.h"
 #include "game/core/district_data.h"
 #include "game/core/flags.h"
 #include "game/core/save_file.h"
 #include "game/core/settings.h"
 #include "game/core/state.h"
 #include "game/core/tables.h"
+
+namespace eng {
+struct InputEvent;
+}
 
 namespace game {
 
@@ -117,6 +122,13 @@ class Game {
     static eng::Json load_json(const std::filesystem::path& path);
     bool flag(std::string_view name) const { return flags.has(name); }
     bool is_touch() const;
+    // Every input event, before anything handles it. With the setting at
+    // "auto" the latest press decides: a touch switches the touch controls
+    // on (a touch laptop, a desktop browser on a tablet), a mouse button or
+    // a key switches them off again. Emits touch_changed when is_touch()
+    // changes.
+    void note_input(const eng::InputEvent& e);
+    eng::Signal<> touch_changed;
 
     // ---- What the player must be told that comes from no play object (a
     // save that failed, a district that would not load); the play scene
@@ -162,6 +174,8 @@ class Game {
     DistrictFiles read_district(std::string_view id) const;
 
     Platform platform_;
+    // What the latest press was, in "auto": 1 touch, 0 mouse or key, -1 none yet.
+    int last_press_touch_ = -1;
     std::vector<std::string> notices_;
     // The save on disk could be neither read nor kept aside.
     bool save_locked_ = false;

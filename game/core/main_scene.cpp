@@ -1,5 +1,8 @@
 #include "game/core/main_scene.h"
 
+#include <filesystem>
+
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "game/audio/sfx.h"
 #include "game/core/game.h"
@@ -74,8 +77,19 @@ void MainScene::start_play() {
     set_process(true);
 }
 
+// In a browser the title shows before the play data has arrived; the
+// loading card stays up until it has (another district's files come in a
+// package of their own, after the first district's).
+bool MainScene::play_data_ready() {
+    if (!eng::data_package_ready(PLAY_DATA)) return false;
+    std::error_code ec;
+    auto layout = eng::data_path("levels/" + Game::get().district() + "_layout.json");
+    return (layout && std::filesystem::is_regular_file(*layout, ec)) ||
+           eng::data_package_ready(DISTRICTS_DATA);
+}
+
 void MainScene::process(double) {
-    if (frames_left_ > 0 && --frames_left_ == 0) build_world();
+    if (frames_left_ > 0 && play_data_ready() && --frames_left_ == 0) build_world();
 }
 
 void MainScene::build_world() {

@@ -24,6 +24,9 @@ class MainScene : public eng::Node {
     static constexpr int LOADING_Z = 50;
     // Frames the loading card stays up before the play scene is built.
     static constexpr int LOADING_FRAMES = 2;
+    // The web page's data packages play needs (see docs/web.md).
+    static constexpr const char* PLAY_DATA = "play";
+    static constexpr const char* DISTRICTS_DATA = "districts";
 
     MainScene();
 
@@ -50,6 +53,7 @@ class MainScene : public eng::Node {
   private:
     void show_menu();
     void build_world();
+    static bool play_data_ready();
 
     eng::UiLayer* menu_layer_ = nullptr;
     TitleMenu* menu_ = nullptr;

@@ -51,12 +51,16 @@ void Settings::apply_music_default() {
     music_default_off = true;
 }
 
-int detect_quality(std::string_view adapter_name, bool web_or_mobile) {
-    if (web_or_mobile) return 0;
+int detect_quality(std::string_view adapter_name, bool mobile) {
+    if (mobile) return 0;
     std::string lower(adapter_name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (std::string_view weak : {"intel", "uhd", "llvmpipe"})
+    // Software renderers (a browser without a usable GPU falls back to
+    // SwiftShader) and integrated chips get the light setting; an adapter
+    // a browser hides (it names only WebGL itself) too.
+    if (lower.find("webkit webgl") != std::string::npos) return 0;
+    for (std::string_view weak : {"intel", "uhd", "llvmpipe", "swiftshader", "software"})
         if (lower.find(weak) != std::string::npos) return 0;
     return 1;
 }

@@ -39,8 +39,9 @@ struct Settings {
     void apply_music_default();
 };
 
-// The quality the machine gets until the player picks one: low on web and
-// mobile and on integrated or software adapters, else medium; never high.
-int detect_quality(std::string_view adapter_name, bool web_or_mobile);
+// The quality the machine gets until the player picks one: low on mobile
+// builds and on integrated or software adapters (a browser's too, named
+// through WebGL), else medium; never high.
+int detect_quality(std::string_view adapter_name, bool mobile);
 
 }  // namespace game

@@ -36,7 +36,7 @@ constexpr double TOUCH_PULSE_MS = 160.0;
 }  // namespace
 
 TouchControls::TouchControls() : eng::UiLayer(Z, "Touch") {
-    set_design_size(UiKit::DESIGN_SIZE);
+    set_design_size(UiKit::DESIGN_SIZE, PORTRAIT_DESIGN_SIZE);
     // It must see the pause begin and the phone close while paused.
     set_process_mode(eng::ProcessMode::Always);
     set_process(true);

@@ -35,6 +35,10 @@ class TouchControls : public eng::UiLayer {
     // wallet and meters live there.
     static constexpr float STICK_ZONE_W = 0.45f;  // of the window's width
     static constexpr float STICK_ZONE_TOP = 200.0f;
+    // Upright, the stick and the buttons still fit side by side and the
+    // smallest button (radius 44) is 44 CSS pixels across on a 390-pixel
+    // phone.
+    static constexpr glm::vec2 PORTRAIT_DESIGN_SIZE{780.0f, 900.0f};
 
     TouchControls();
     ~TouchControls() override;

@@ -231,10 +231,8 @@ void World::build() {
     screens->restaurant_income = [this] { return story->restaurant_income(); };
     screens->call_customer = [this] { call_customer(); };
 
-    if (g.is_touch()) {
-        touch = add<TouchControls>();
-        touch->world = this;
-    }
+    _sync_touch();
+    g.touch_changed.connect(*this, [this] { _sync_touch(); });
 
     eng::Input::get().add_handler(
         0,
@@ -352,6 +350,19 @@ bool World::ui_phone_open() const {
 void World::screens_changed() {
     ui_free_ = !screens || screens->free();
     phone_open_ = ui_phone_open();
+}
+
+void World::_sync_touch() {
+    bool want = Game::get().is_touch();
+    if (want && !touch) {
+        touch = add<TouchControls>();
+        touch->world = this;
+        release_mouse();
+    } else if (!want && touch) {
+        touch->release_all();
+        touch->queue_free();
+        touch = nullptr;
+    }
 }
 
 void World::release_mouse() {

@@ -118,6 +118,8 @@ class World : public eng::World3D {
     void screens_changed();
     void release_mouse();
     void _capture_mouse();
+    // Adds or removes the touch controls to follow Game::is_touch().
+    void _sync_touch();
     // The phone app, unless the phone's battery is flat.
     void open_phone();
     // The ridden kind, else the parked kind, else "".

@@ -30,6 +30,8 @@ const PAGES = [
     program: "game/courier",
     query: "?arg=--play",
     native: null,
+    // Play waits for the play data, fetched after the first frame.
+    ready: /^page: play data ready/,
     settleMs: 1500,
     expect: [
       { at: [0.1, 0.3], rgb: [126, 167, 159] },
@@ -88,6 +90,7 @@ for (const shown of PAGES) {
   test(`${shown.name} page draws what the desktop build draws`, async (t) => {
     const { page, firstFrameMs } = await openPage(session, shown.name, { query: shown.query });
     t.diagnostic(`${shown.name}: first frame at ${firstFrameMs} ms`);
+    if (shown.ready) await page.waitForLine(shown.ready, { timeoutMs: 60000 });
     if (shown.settleMs) await new Promise((resolve) => setTimeout(resolve, shown.settleMs));
     const { png, image } = await page.screenshot();
     keepShot(shown.name, png);

@@ -211,13 +211,24 @@ void Buildings::add_house_doors(const eng::Json& lot, const ModelCatalogue::Mode
     }
     const std::string address =
         eng::json_str(*st->second, "short", eng::json_str(*st->second, "name"));
+    // Estates number a whole block of houses once and tell them apart by
+    // корпус and строение: "7 к.4", "3 к.3 стр.2".
+    std::string house = std::to_string(number), key = house;
+    if (const long long corpus = eng::json_int(lot, "corpus", 0); corpus > 0) {
+        house += " к." + std::to_string(corpus);
+        key += "k" + std::to_string(corpus);
+    }
+    if (const long long building = eng::json_int(lot, "building", 0); building > 0) {
+        house += " стр." + std::to_string(building);
+        key += "s" + std::to_string(building);
+    }
     // The model's front ends, as distances along the frontage.
     const float front0 = model.footprint.x > 0.0f ? (f.length - model.footprint.x) / 2 : 0.0f;
     const float front1 = f.length - front0;
     for (size_t e = 0; e < doors.size(); ++e) {
         const bool many = doors.size() > 1;
-        std::string id = street + "_" + std::to_string(number);
-        std::string label = address + ", " + std::to_string(number);
+        std::string id = street + "_" + key;
+        std::string label = address + ", " + house;
         if (many) {
             id += "_" + std::to_string(e + 1);
             label += ", под. " + std::to_string(e + 1);
@@ -239,18 +250,23 @@ void Buildings::add_house_doors(const eng::Json& lot, const ModelCatalogue::Mode
                           {"entrance", static_cast<long long>(e + 1)},
                           {"street", eng::json_str(*st->second, "name")},
                           {"plate", pos_json(on_ground(plate) + glm::vec3(0, PLATE_HEIGHT, 0))}};
-        if (lot.contains("plate_text")) door["plate_text"] = lot["plate_text"];
+        if (lot.contains("plate_text"))
+            door["plate_text"] = lot["plate_text"];
+        else if (key != house)
+            door["plate_text"] = house + "\nпод. " + std::to_string(e + 1);
         doors_.push_back(std::move(door));
     }
-    if (eng::json_bool(lot, "bignum")) {
-        glm::vec2 p = f.start + f.along * (0.5f * f.length) + f.out * 0.08f;
+    const float number_y = std::min(3.0f * static_cast<float>(floors) - 1.2f, 10.0f);
+    const glm::vec2 middle = f.start + f.along * (0.5f * f.length);
+    auto paint_number = [&](glm::vec2 p, float yaw) {
         bignums_.push_back(
-            {{"text", std::to_string(number)},
-             {"pos",
-              pos_json(ground(p, std::min(3.0f * static_cast<float>(floors) - 1.2f, 10.0f)))},
-             {"yaw", f.yaw},
-             {"size", 2.0}});
-    }
+            {{"text", house}, {"pos", pos_json(ground(p, number_y))}, {"yaw", yaw}, {"size", 2.0}});
+    };
+    if (eng::json_bool(lot, "bignum")) paint_number(middle + f.out * 0.08f, f.yaw);
+    // Blocks that turn their doors to the yard show the number to the
+    // street as well, on the back wall.
+    if (eng::json_bool(lot, "bignum_back") && model.footprint.y > 0.0f)
+        paint_number(middle - f.out * (model.footprint.y + 0.08f), wrap_deg(f.yaw + 180.0f));
 }
 
 }  // namespace district_gen

@@ -60,6 +60,7 @@ SelfCheck::SelfCheck(const eng::Json& layout, const eng::Json& population, const
     reachability("");
     offers();
     markers();
+    charger_by_cafe();
     cooks();
     obstructions(footprints);
     ground_contact(ground);
@@ -144,6 +145,16 @@ void SelfCheck::markers() {
     if (std::string_view(safe).find(under) == std::string_view::npos)
         report_.fault("the courier's start " + where(start_) + " is not on safe ground (\"" +
                       std::string(1, under) + "\")");
+}
+
+// The battery hint sends the courier to the charger at the couriers' cafe.
+void SelfCheck::charger_by_cafe() {
+    const std::vector<glm::vec3> cafe = marker_points("MARK_shop_cafe");
+    if (cafe.empty()) return;  // reported with the markers
+    for (const glm::vec3& c : marker_points("MARK_charger"))
+        if (flat_distance(c, cafe.front()) <= CHARGER_BY_CAFE_M) return;
+    report_.fault("no charger within " + std::to_string(static_cast<int>(CHARGER_BY_CAFE_M)) +
+                  " m of the couriers' cafe " + where(cafe.front()));
 }
 
 void SelfCheck::cooks() {

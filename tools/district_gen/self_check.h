@@ -20,6 +20,8 @@ namespace district_gen {
 
 class SelfCheck {
   public:
+    // A charger this close to the couriers' cafe counts as the cafe's.
+    static constexpr float CHARGER_BY_CAFE_M = 15.0f;
     // Offers pick doors more than 35 m and less than 190 m from the counter.
     static constexpr float OFFER_MIN_M = 35.0f;
     static constexpr float OFFER_MAX_M = 190.0f;
@@ -51,6 +53,7 @@ class SelfCheck {
     void reachability(const std::string& when);
     void offers();
     void markers();
+    void charger_by_cafe();
     void cooks();
     void obstructions(const std::vector<Rect>& footprints);
     void ground_contact(const eng::meshgen::Model& ground);

@@ -64,13 +64,16 @@ export class Browser {
     this.cdp = cdp;
   }
 
-  // A new tab of the given size, not yet navigated (so the viewport and the
-  // user agent can be set before the page's code runs).
-  async newPage({ width = 1280, height = 720, userAgent = undefined } = {}) {
-    const { targetId } = await this.cdp.send("Target.createTarget", { url: "about:blank" });
+  // A new tab of the given size (CSS pixels) and pixel ratio, not yet
+  // navigated (so the viewport, the user agent and touch can be set before
+  // the page's code runs). `touch` makes it a touch screen, as a phone's;
+  // `fresh` gives it storage and a cache of its own, as a first visit has.
+  async newPage({ width = 1280, height = 720, scale = 1, touch = false, userAgent = undefined, fresh = false } = {}) {
+    const context = fresh ? (await this.cdp.send("Target.createBrowserContext")).browserContextId : undefined;
+    const { targetId } = await this.cdp.send("Target.createTarget", { url: "about:blank", browserContextId: context });
     const { sessionId } = await this.cdp.send("Target.attachToTarget", { targetId, flatten: true });
-    const page = new Page(this.cdp, sessionId, targetId);
-    await page.start({ width, height, userAgent });
+    const page = new Page(this.cdp, sessionId, targetId, context);
+    await page.start({ width, height, scale, touch, userAgent });
     return page;
   }
 

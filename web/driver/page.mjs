@@ -15,10 +15,11 @@ export class Page {
   // Every console line, exception and browser log entry, in order.
   lines = [];
 
-  constructor(cdp, sessionId, targetId) {
+  constructor(cdp, sessionId, targetId, browserContextId = undefined) {
     this.#cdp = cdp;
     this.#session = sessionId;
     this.targetId = targetId;
+    this.browserContextId = browserContextId;
     cdp.listen((method, params, session) => {
       if (session === sessionId) this.#event(method, params);
     });
@@ -28,12 +29,22 @@ export class Page {
     return this.#cdp.send(method, params, this.#session);
   }
 
-  async start({ width, height, userAgent }) {
+  async start({ width, height, scale = 1, touch = false, userAgent }) {
     await this.send("Runtime.enable");
     await this.send("Log.enable");
     await this.send("Page.enable");
-    await this.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: 1, mobile: false });
+    await this.send("Emulation.setDeviceMetricsOverride", {
+      width,
+      height,
+      deviceScaleFactor: scale,
+      mobile: touch,
+      screenOrientation: touch
+        ? { type: width > height ? "landscapePrimary" : "portraitPrimary", angle: width > height ? 90 : 0 }
+        : undefined,
+    });
+    if (touch) await this.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
     if (userAgent) await this.send("Emulation.setUserAgentOverride", { userAgent });
+    this.scale = scale;
   }
 
   #event(method, params) {
@@ -128,7 +139,33 @@ export class Page {
     await this.send("Input.dispatchMouseEvent", { type: "mouseReleased", buttons: 0, ...common });
   }
 
+  // Fingers on the glass, in CSS pixels: each step is a list of touch
+  // points ([] lifts every finger).
+  async touch(type, points) {
+    await this.send("Input.dispatchTouchEvent", {
+      type,
+      touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 })),
+    });
+  }
+
+  async tap(x, y) {
+    await this.touch("touchStart", [[x, y]]);
+    await this.touch("touchEnd", []);
+  }
+
+  // A finger put down at `from`, dragged to `to` in `steps` moves, held
+  // there (the caller lifts it with touch("touchEnd", [])).
+  async drag(from, to, steps = 5) {
+    await this.touch("touchStart", [from]);
+    for (let i = 1; i <= steps; ++i) {
+      const t = i / steps;
+      await this.touch("touchMove", [[from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t]]);
+    }
+  }
+
   async close() {
     await this.#cdp.send("Target.closeTarget", { targetId: this.targetId });
+    if (this.browserContextId)
+      await this.#cdp.send("Target.disposeBrowserContext", { browserContextId: this.browserContextId });
   }
 }

@@ -17,7 +17,7 @@ export const NATIVE_BUILD = resolve(process.env.HOP_BUILD_DIR ?? join(ROOT, "bui
 export const SHOTS_DIR = resolve(process.env.HOP_WEB_SHOTS ?? join(PAGES_DIR, "../shots"));
 
 export async function startSession() {
-  if (!existsSync(join(PAGES_DIR, "assets.data"))) throw new Error(`no built pages in ${PAGES_DIR}; run ./web.sh`);
+  if (!existsSync(join(PAGES_DIR, "title.data"))) throw new Error(`no built pages in ${PAGES_DIR}; run ./web.sh`);
   const server = await serve(PAGES_DIR);
   const browser = await Browser.launch();
   return {

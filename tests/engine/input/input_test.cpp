@@ -70,6 +70,8 @@ TEST_F(InputTest, HandlersRunByPriorityUntilOneConsumes) {
     EXPECT_EQ(order, (std::vector<std::string>{"ui"}));
     in.remove_handler(hi);
     in.remove_handler(lo);
+    key(SDL_SCANCODE_W, false);  // the keys are the process's: leave none held
+    key(SDL_SCANCODE_ESCAPE, false);
 }
 
 TEST_F(InputTest, InjectedPressesHoldWithStrength) {
@@ -78,6 +80,39 @@ TEST_F(InputTest, InjectedPressesHoldWithStrength) {
     EXPECT_FLOAT_EQ(in.axis("move_back", "move_forward"), 0.4f);
     in.release("move_forward");
     EXPECT_FALSE(in.is_pressed("move_forward"));
+}
+
+// A HiDPI window (a phone's browser at ratio 3, a laptop at 2) reports the
+// pointer in window units while the interface lays out in drawable pixels:
+// clicks, drags and taps must arrive scaled to the drawable.
+TEST_F(InputTest, PointerAndTouchPositionsArriveInDrawablePixels) {
+    std::vector<eng::InputEvent> seen;
+    int h = in.add_handler(0, [&](const eng::InputEvent& e) { seen.push_back(e); });
+    for (float ratio : {1.0f, 2.0f, 3.0f}) {
+        SCOPED_TRACE("pixel ratio " + std::to_string(ratio));
+        in.set_surface({390.0f, 844.0f}, glm::vec2(390.0f, 844.0f) * ratio);
+        seen.clear();
+        SDL_Event click{}, drag{}, finger{};
+        // Every field, in SDL's order: the type, time, window and device
+        // first, then what the test is about.
+        click.button = {SDL_MOUSEBUTTONDOWN, 0, 0, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 100, 200};
+        drag.motion = {SDL_MOUSEMOTION, 0, 0, 0, 0, 110, 190, 10, -10};
+        finger.tfinger = {SDL_FINGERDOWN, 0, 0, 7, 0.5f, 0.25f, 0.1f, 0.0f, 1.0f, 0};
+        in.handle_sdl_event(click);
+        in.handle_sdl_event(drag);
+        in.handle_sdl_event(finger);
+        finger.type = SDL_FINGERUP;
+        in.handle_sdl_event(finger);
+        ASSERT_EQ(seen.size(), 4u);
+        EXPECT_EQ(seen[0].position, glm::vec2(100.0f, 200.0f) * ratio);
+        EXPECT_EQ(seen[1].position, glm::vec2(110.0f, 190.0f) * ratio);
+        EXPECT_EQ(seen[1].relative, glm::vec2(10.0f, -10.0f) * ratio);
+        EXPECT_EQ(in.mouse_position(), glm::vec2(110.0f, 190.0f) * ratio);
+        EXPECT_EQ(seen[2].position, glm::vec2(195.0f, 211.0f) * ratio);
+        EXPECT_NEAR(seen[2].relative.x, 39.0f * ratio, 1e-3f);
+    }
+    in.set_surface({1280.0f, 720.0f}, {1280.0f, 720.0f});
+    in.remove_handler(h);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/h_slider.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_container.h"
 #include "ui_fixture.h"
 
@@ -337,6 +338,33 @@ TEST_F(Layers, HigherLayersAreHitFirst) {
     low->set_clip_contents(true);
     EXPECT_EQ(ui->control_at({270, 120}), nullptr);
     EXPECT_EQ(ui->control_at({150, 150}), low);
+}
+
+// The browser tests tap a button found by what it says: the find must see
+// a button's own text and a label inside it, skip what is hidden, prefer
+// the top layer and give the box in window pixels of a scaled layer.
+TEST_F(Layers, ButtonsAreFoundByTheirTextWhereTheyAreDrawn) {
+    auto* scaled = scene->add<eng::UiLayer>(5, "scaled");
+    scaled->set_design_size({640, 360});
+    ui->set_viewport_size({1280, 720});
+    auto* own = scaled->add<Button>("own");
+    own->set_text("Принять");
+    own->set_position({10, 20});
+    own->set_size({100, 40});
+    auto* framed = scaled->add<Button>("framed");
+    framed->set_position({200, 20});
+    framed->set_size({100, 40});
+    framed->add<eng::Label>("caption")->set_text("Новая игра");
+    auto* below = layer->add<Button>("below");
+    below->set_text("Принять");
+    layout();
+    ASSERT_EQ(ui->find_button("Принять"), own) << "the upper layer first";
+    EXPECT_EQ(eng::UiSystem::window_rect(*own), eng::Rect2(20, 40, 200, 80));
+    EXPECT_EQ(ui->find_button("Новая игра"), framed);
+    own->set_visible(false);
+    EXPECT_EQ(ui->find_button("Принять"), below);
+    framed->set_visible(false);
+    EXPECT_EQ(ui->find_button("Новая игра"), nullptr);
 }
 
 }  // namespace uitest

@@ -11,6 +11,8 @@
 #include "engine/app/app.h"
 #include "engine/gfx/image.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/offscreen_views.h"
+#include "game/world/world.h"
 #include "tests/game/boot/boot_fixture.h"
 
 namespace boot_test {
@@ -51,6 +53,29 @@ class OffscreenBoot : public BootFixture {
 
     static inline eng::App* app = nullptr;
     static inline bool ok = false;
+};
+
+// For tests that draw the play scene itself: the renderer made ready once
+// for the suite, and the off-screen views (the stairwell's, the garage's
+// turntable) provided to the scene tree.
+class PlaySceneShot : public OffscreenBoot {
+  protected:
+    static void SetUpTestSuite() {
+        OffscreenBoot::SetUpTestSuite();
+        ok = ok && renderer().init();
+    }
+    void SetUp() override {
+        OffscreenBoot::SetUp();
+        if (ok) tree.root()->provide<eng::OffscreenViews>(&views);
+    }
+    // The 3D view, then the interface, as the game draws a frame; saved.
+    eng::Image draw_play(game::World& world, const char* name) {
+        renderer().draw_frame(world.world(), app->drawable_size(), &views);
+        ui->draw(app->drawable_size());
+        return save_frame(name);
+    }
+
+    eng::OffscreenViews views;
 };
 
 }  // namespace boot_test

@@ -112,17 +112,26 @@ TEST_F(Startup, FilesNestedTooDeepAreRefusedLikeUnreadableOnes) {
 TEST_F(Startup, QualityIsDetectedUntilThePlayerPicksOne) {
     struct Case {
         const char* adapter;
-        bool web_or_mobile;
+        bool mobile;
         int quality;
     };
-    for (Case c : {Case{"Mesa Intel(R) UHD Graphics 620", false, 0},
-                   {"INTEL HD 4000", false, 0},
-                   {"llvmpipe (LLVM 15.0.6, 256 bits)", false, 0},
-                   {"Radeon UHD-less", false, 0},
-                   {"NVIDIA GeForce RTX 3060", false, 1},
-                   {"", false, 1},
-                   {"NVIDIA GeForce RTX 3060", true, 0}}) {
-        EXPECT_EQ(game::detect_quality(c.adapter, c.web_or_mobile), c.quality) << c.adapter;
+    for (Case c :
+         {Case{"Mesa Intel(R) UHD Graphics 620", false, 0},
+          {"INTEL HD 4000", false, 0},
+          {"llvmpipe (LLVM 15.0.6, 256 bits)", false, 0},
+          {"Radeon UHD-less", false, 0},
+          {"NVIDIA GeForce RTX 3060", false, 1},
+          {"", false, 1},
+          {"NVIDIA GeForce RTX 3060", true, 0},
+          // What browsers name through WebGL's debug extension.
+          {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), "
+           "SwiftShader driver)",
+           false, 0},
+          {"ANGLE (NVIDIA, NVIDIA GeForce RTX 3060 Direct3D11 vs_5_0 ps_5_0, D3D11)", false, 1},
+          {"ANGLE (Intel, Intel(R) Iris(R) Xe Graphics Direct3D11 vs_5_0 ps_5_0)", false, 0},
+          {"Apple GPU", false, 1},
+          {"WebKit WebGL", false, 0}}) {
+        EXPECT_EQ(game::detect_quality(c.adapter, c.mobile), c.quality) << c.adapter;
     }
 
     write("settings.json", R"({"quality": 2})");

@@ -163,6 +163,9 @@ const Broken BROKEN[] = {
     {"lane off the road",
      R"([{"op":"replace","path":"/plan/traffic/lanes/0/points","value":[[-58,-2],[-20,-12]]}])",
      "traffic lane 0 leaves the road"},
+    {"charger far from the cafe",
+     R"([{"op":"replace","path":"/plan/props/1/pos","value":[-50,6.2]}])",
+     "no charger within 15 m of the couriers' cafe"},
 };
 
 TEST_F(DistrictGen, EachFaultFailsTheBuildWithItsMessage) {
@@ -233,6 +236,39 @@ TEST_F(DistrictGen, TheCatalogueSetsDoorsCountersAndPointsFromTheModels) {
         if (m["name"] == "MARK_charger") {
             EXPECT_EQ(m["pos"], eng::Json::parse("[22.0, 0.0, 5.3]"));
         }
+    }
+}
+
+TEST_F(DistrictGen, AnEstateHouseIsToldApartByCorpusAndBuildingOnBothWalls) {
+    catalogue(fixture_catalogue());
+    write(fixture()
+              .patch(eng::Json::parse(BLOCK))
+              .patch(eng::Json::parse(
+                  R"([{"op":"add","path":"/plan/lots/5/corpus","value":4},
+            {"op":"add","path":"/plan/lots/5/building","value":2},
+            {"op":"add","path":"/plan/lots/5/bignum_back","value":true}])")));
+    ToolRun r = run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto orders = eng::load_json_file(levels() / "tiny_orders.json");
+    ASSERT_TRUE(orders);
+    const eng::Json& doors = (*orders)["doors"];
+    EXPECT_EQ(doors[3]["id"], "main_7k4s2_1");
+    EXPECT_EQ(doors[3]["label"], "ул. Главная, 7 к.4 стр.2, под. 1");
+    EXPECT_EQ(doors[3]["plate_text"], "7 к.4 стр.2\nпод. 1");
+    EXPECT_EQ(doors[3]["number"], 7);
+    EXPECT_EQ(doors[4]["id"], "main_7k4s2_2");
+    // The number on the street front and, turned round, on the back wall
+    // of the 8 m deep block.
+    const eng::Json expected = eng::Json::parse(R"([
+        {"text":"7 к.4 стр.2","pos":[52.0,10.0,-7.92],"yaw":0.0,"size":2.0},
+        {"text":"7 к.4 стр.2","pos":[52.0,10.0,-16.08],"yaw":180.0,"size":2.0}])");
+    ASSERT_EQ((*orders)["bignums"].size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ((*orders)["bignums"][i]["text"], expected[i]["text"]);
+        EXPECT_EQ((*orders)["bignums"][i]["yaw"], expected[i]["yaw"]);
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR((*orders)["bignums"][i]["pos"][k].get<double>(),
+                        expected[i]["pos"][k].get<double>(), 1e-4);
     }
 }
 

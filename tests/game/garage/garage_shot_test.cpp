@@ -33,16 +33,11 @@ int lit_pixels(const eng::Image& img, glm::ivec2 from, glm::ivec2 to) {
     return n;
 }
 
-class GarageShot : public boot_test::OffscreenBoot {
+class GarageShot : public boot_test::PlaySceneShot {
   protected:
-    static void SetUpTestSuite() {
-        OffscreenBoot::SetUpTestSuite();
-        ok = ok && renderer().init();
-    }
     void SetUp() override {
-        OffscreenBoot::SetUp();
+        PlaySceneShot::SetUp();
         if (!ok) return;
-        tree.root()->provide<eng::OffscreenViews>(&views);
         GarageScreen::tab = "vehicle";
         GarageScreen::selected.clear();
     }
@@ -54,12 +49,8 @@ class GarageShot : public boot_test::OffscreenBoot {
     }
     eng::Image shot(game::World& world, const char* name) {
         renderer().set_settings({.quality = 1, .shadows = true, .render_scale = 1.0f});
-        renderer().draw_frame(world.world(), app->drawable_size(), &views);
-        ui->draw(app->drawable_size());
-        return save_frame(name);
+        return draw_play(world, name);
     }
-
-    eng::OffscreenViews views;
 };
 
 TEST_F(GarageShot, VehiclesAroundTheTurningScooter) {

@@ -135,3 +135,37 @@ TEST_F(SfxMusic, MusicSettingOffSilencesAndRaisingItStartsTheRememberedTrack) {
     EXPECT_TRUE(sfx->music().is_playing()) << "the track is still remembered";
     EXPECT_EQ(playing(), "music_night_3.mp3");
 }
+
+// A browser fetches the music after the title shows: the menu asks for its
+// track before the file is there, and it must start once it lands.
+TEST_F(SfxMusic, MusicThatArrivesLaterStartsOnItsOwn) {
+    game_test::LogCapture log;
+    sfx->play_music("music_rain");
+    sfx->update(0.5);
+    EXPECT_FALSE(sfx->music().is_playing());
+    folder.write("music/music_rain.mp3", audio_test::tone(220.0, 0.4, 0.3f));
+    sfx->update(1.0);
+    EXPECT_TRUE(sfx->music().is_playing());
+    EXPECT_EQ(playing(), "music_rain.mp3");
+    // The setting off: nothing starts behind the player's back.
+    settings.music = 0.0;
+    sfx->play_music("music_storm");
+    folder.write("music/music_storm.mp3", audio_test::tone(220.0, 0.4, 0.3f));
+    sfx->update(2.0);
+    EXPECT_FALSE(sfx->music().is_playing());
+}
+
+TEST_F(SfxMusic, ATakeThatCannotBeDecodedGivesWayToTheWav) {
+    game_test::LogCapture log;
+    folder.touch("music/music_menu.mp3");  // not a sound this build can read
+    sfx->play_music("music_menu");
+    EXPECT_EQ(playing(), "music_menu.wav");
+    EXPECT_TRUE(sfx->music().is_playing());
+    folder.touch("music/music_night.mp3");
+    folder.touch("music/music_night_2.mp3");
+    std::filesystem::remove(folder.file("music/music_night_3.mp3"));
+    sfx->play_music("music_night");  // no WAV either: silence, and it says why
+    EXPECT_FALSE(sfx->music().is_playing());
+    EXPECT_TRUE(sfx->music_file().empty());
+    EXPECT_TRUE(log.has("music_night"));
+}

@@ -66,7 +66,7 @@ std::vector<std::pair<std::string, std::string>> shown_texts(const std::string& 
 
 TEST(DistrictTexts, ReadRightInEveryDistrict) {
     if (const char* dir = std::getenv("HOP_DATA_DIR")) eng::set_data_dir(dir);
-    for (const char* d : {"old_town", "city"}) {
+    for (const char* d : {"old_town", "city", "berezki"}) {
         SCOPED_TRACE(d);
         const auto texts = shown_texts(d);
         EXPECT_GT(texts.size(), 100u) << "the district's files were read";

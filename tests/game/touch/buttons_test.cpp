@@ -2,6 +2,8 @@
 // finger's slack, and the window's scale.
 #include <gtest/gtest.h>
 
+#include "game/ui/touch_stick.h"
+#include "game/ui/ui_kit.h"
 #include "touch_scene.h"
 
 namespace game::test {
@@ -89,6 +91,32 @@ TEST_F(TouchButtons, TouchesAreReadInTheInterfacesUnitsOnASmallerWindow) {
     down(0, {300, 600});
     drag(0, {300, 545});
     EXPECT_NEAR(strength("move_forward"), 0.5f, 1e-3f) << "55 interface pixels are half a push";
+}
+
+// A phone held upright (390 x 844 CSS pixels at three device pixels each):
+// the controls switch to their narrow design, so every button is at least
+// 44 CSS pixels across and the stick, the buttons and the top row keep
+// clear of each other.
+TEST_F(TouchButtons, UprightPhoneKeepsButtonsLargeAndApart) {
+    const float ratio = 3.0f;
+    build_touch(glm::vec2(390.0f, 844.0f) * ratio);
+    glm::vec2 size = touch->size();
+    EXPECT_FLOAT_EQ(size.x, TouchControls::PORTRAIT_DESIGN_SIZE.x);
+    const float css_per_unit = touch->scale() / ratio;
+    glm::vec2 rest{TouchStick::REST_FROM_BOTTOM_LEFT.x,
+                   size.y - TouchStick::REST_FROM_BOTTOM_LEFT.y};
+    const auto& all = touch_buttons();
+    for (const TouchButton& b : all) {
+        SCOPED_TRACE(std::string(b.id));
+        EXPECT_GE(2.0f * b.radius * css_per_unit, 44.0f);
+        glm::vec2 c = b.centre(size);
+        EXPECT_GE(c.x - b.radius, 0.0f);
+        EXPECT_LE(c.x + b.radius, size.x);
+        EXPECT_GT(glm::distance(c, rest), b.radius + TouchStick::STICK_R) << "clear of the stick";
+    }
+    // Sideways the wide design stands, as on any landscape screen.
+    touch->set_viewport(glm::vec2(844.0f, 390.0f) * ratio);
+    EXPECT_FLOAT_EQ(touch->size().y, UiKit::DESIGN_SIZE.y);
 }
 
 }  // namespace

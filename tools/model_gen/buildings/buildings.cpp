@@ -7,6 +7,7 @@ namespace model_gen {
 
 void make_buildings(Output& out) {
     make_houses(out);
+    make_panel_blocks(out);
     make_restaurants(out);
     make_shops(out);
     make_towers(out);

@@ -5,6 +5,7 @@
 namespace model_gen {
 
 void make_houses(Output& out);
+void make_panel_blocks(Output& out);
 void make_restaurants(Output& out);
 void make_shops(Output& out);
 void make_towers(Output& out);

@@ -8,6 +8,8 @@ void make_props(Output& out) {
     std::vector<PropMaker> all = street_props();
     for (auto& list : {greenery(), street_structures(), park_props(), parking_signs()})
         all.insert(all.end(), list.begin(), list.end());
+    for (PropMaker& p : yard_props())
+        all.push_back(std::move(p));
     for (const PropMaker& p : all) {
         bool tree = p.id.rfind("tree", 0) == 0;
         out.write(p.make(), "props",

@@ -16,6 +16,8 @@ struct PropMaker {
 
 // Street furniture and road works (the level's small props).
 std::vector<PropMaker> street_props();
+// The housing estates' yards: the playground.
+std::vector<PropMaker> yard_props();
 // Trees and bushes.
 std::vector<PropMaker> greenery();
 // Lamps, traffic lights, the fountain, parapets, bridge pieces, stairs.
