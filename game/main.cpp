@@ -138,15 +138,18 @@ int main(int argc, char** argv) {
     // What a harness may ask of the program: the frame as a PNG once drawn,
     // the window's size, and what the drawing cost.
     std::vector<std::filesystem::path> shots;
+    bool shots_only = false;
     game::DrawCost cost;
     game::HarnessHost host;
     host.draws = has_3d;
     host.shoot = [&shots](const std::filesystem::path& p) { shots.push_back(p); };
     host.resize = [&app](int w, int h) { app.resize(w, h); };
     host.draw_cost = [&cost] { return cost; };
+    host.draw_shots_only = [&shots_only](bool on) { shots_only = on; };
     game::start_harness(tree, host);
 
     app.set_render([&] {
+        if (shots_only && shots.empty()) return;
         const auto from = std::chrono::steady_clock::now();
         game::World* world = has_3d ? game::playing_world(tree.current_scene()) : nullptr;
         if (world) {

@@ -121,7 +121,7 @@ void App::resize(int width, int height) {
     } else {
         SDL_SetWindowSize(window_, width, height);
     }
-    Input::get().set_window_size(glm::vec2(window_size()));
+    Input::get().set_surface(glm::vec2(window_size()), glm::vec2(drawable_size()));
 }
 
 bool App::is_web() {

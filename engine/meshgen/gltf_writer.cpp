@@ -49,10 +49,10 @@ class Packer {
                     mn = std::min(mn, data[i * comps + c]);
                     mx = std::max(mx, data[i * comps + c]);
                 }
-                // Bounds must contain the stored floats exactly, so they are
-                // rounded outward rather than to the nearest.
-                lo.push_back(std::floor(static_cast<double>(mn) * 1e6) / 1e6);
-                hi.push_back(std::ceil(static_cast<double>(mx) * 1e6) / 1e6);
+                // glTF wants the stored floats' own extremes: each float is
+                // a double exactly, and the JSON writes it back unchanged.
+                lo.push_back(static_cast<double>(mn));
+                hi.push_back(static_cast<double>(mx));
             }
             acc["min"] = lo;
             acc["max"] = hi;
@@ -260,10 +260,29 @@ GltfFiles encode_gltf(const Model& model, std::string_view bin_uri) {
     Json meshes = Json::array();
     for (const NamedMesh& m : model.meshes())
         meshes.push_back(mesh_json(m, model.materials(), pk));
-    if (!meshes.empty()) root["meshes"] = std::move(meshes);
+    // Only the materials some primitive draws with (a tint lives on in its
+    // base's vertex colours), renumbered in their own order.
+    std::map<int, int> kept;
+    const auto known = static_cast<int>(model.materials().size());
+    for (const Json& mesh : meshes)
+        for (const Json& p : mesh["primitives"])
+            if (p.contains("material") && p["material"].get<int>() < known)
+                kept.emplace(p["material"].get<int>(), 0);
     Json mats = Json::array();
-    for (const Material& m : model.materials())
-        mats.push_back(material_json(m));
+    for (auto& [old, now] : kept) {
+        now = static_cast<int>(mats.size());
+        mats.push_back(material_json(model.materials()[static_cast<size_t>(old)]));
+    }
+    for (Json& mesh : meshes)
+        for (Json& p : mesh["primitives"]) {
+            if (!p.contains("material")) continue;
+            auto it = kept.find(p["material"].get<int>());
+            if (it == kept.end())
+                p.erase("material");
+            else
+                p["material"] = it->second;
+        }
+    if (!meshes.empty()) root["meshes"] = std::move(meshes);
     if (!mats.empty()) root["materials"] = std::move(mats);
     Json anims = Json::array();
     for (const Clip& c : model.clips())

@@ -18,9 +18,9 @@ Game:
   --snow              every day is a snow day
   --nodof             no depth-of-field blur on the courier camera
 
-Developer harnesses (they go straight to play on a fixed 1/60 s step, leave
-the window mode alone and never take the pointer; the autotest and the soak
-keep their saves in harness/<name>/ under the user folder):
+Developer harnesses (all but the menushot go straight to play; they run on a
+fixed 1/60 s step, leave the window mode alone and never take the pointer;
+all but the tour keep their saves in harness/<name>/ under the user folder):
   --autotest          plays a fresh game through the injected input and checks
                       its rules; writes report.json (and screenshots when it
                       draws) and exits 0 all passed, 1 a check failed, 2 hung
@@ -35,12 +35,21 @@ keep their saves in harness/<name>/ under the user folder):
     --bisect          same-seed segments: all on, each switch off alone, all
                       off; prints what each feature costs a frame
     --dbgcars         log the cars on the road once a game minute
+  --tour [SPOT...]     plays the real save (writing nothing): at each spot (a
+                      marker, counter_ID, exit_ID, a door id or x,z,yaw; by
+                      default the markers, counters, exits and a few doors)
+                      a PNG at 10:00, 19:30, 22:00, in rain and in snow
+    --vertical        720x1280 (with --menushot: portrait sizes)
+  --trailer           chapter 5 filmed by a scripted camera without the
+                      interface: orbit, tracking, crane, time-lapse; a PNG a
+                      frame at a fixed 1/30 s
+  --menushot DIR      the title menu without and with a save, the settings,
+                      the new game's question and the loading card at three
+                      window sizes, as PNGs in DIR; then exits
   --out DIR           where a harness writes (default: its user folder)
-  --tour, --trailer, --menushot DIR
-                      not built yet: they only go straight to play
+  Tour, trailer and menushot draw: run them with --offscreen.
   Feature switches: --nofx (no ambient effects) --noglow --nonpc (no people)
   --noshadow --trimesh (whole triangle-mesh building colliders)
-  --vertical          a 720 x 1280 window, as a phone held upright
 
 Program:
   --headless          no window and no GL; frames back to back on a fixed step

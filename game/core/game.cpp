@@ -105,8 +105,8 @@ bool Game::writes_user_files() const {
 }
 
 bool Game::save_game() {
-    // Nothing to write is not a failure to tell the player about.
-    if (!writes_user_files()) return true;
+    // Not a failure to tell anyone of: this run does not keep its play.
+    if (!writes_user_files()) return false;
     SaveFile save;
     if (save_locked_) {
         eng::log_warn("not saved: " + save.path().string() +

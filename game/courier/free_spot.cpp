@@ -43,16 +43,18 @@ bool blocked(const SpotSearch& s, glm::vec3 p) {
 }  // namespace
 
 glm::vec3 find_free_spot(const SpotSearch& s, glm::vec3 from,
-                         const std::vector<glm::vec3>& preferred, float yaw, glm::vec2 footprint) {
+                         const std::vector<glm::vec3>& preferred, float yaw, glm::vec2 footprint,
+                         float reach) {
     std::vector<glm::vec3> dirs = preferred;
     for (int k = 0; k < RING_DIRECTIONS; ++k) {
         float a = 2.0f * glm::pi<float>() * static_cast<float>(k) / RING_DIRECTIONS;
         dirs.emplace_back(std::cos(a), 0.0f, std::sin(a));
     }
     float base = std::max(footprint.x / 2.0f + 0.4f, 0.6f);
-    for (float step : RING_STEPS)
+    for (float step : RING_STEPS) {
+        const float dist = std::min(base + step, reach);
         for (const glm::vec3& dir : dirs) {
-            glm::vec3 p = from + dir * (base + step);
+            glm::vec3 p = from + dir * dist;
             if (on_footprint(p - from, yaw, footprint)) continue;
             if (s.level) {
                 float ground = s.level->ground_height(p);
@@ -63,6 +65,8 @@ glm::vec3 find_free_spot(const SpotSearch& s, glm::vec3 from,
             if (blocked(s, p)) continue;
             return p + glm::vec3(0.0f, DROP_FROM, 0.0f);
         }
+        if (dist >= reach) break;
+    }
     return from;
 }
 

@@ -5,6 +5,7 @@
 // the vehicle's footprint (it is parked where the rider sat), stay near
 // the same ground height, lie outdoors and leave room for a standing
 // courier.
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -35,9 +36,10 @@ struct SpotSearch {
 
 // The first free point near `from` (a little above the ground there), or
 // `from` itself when none is. `footprint` is the parked vehicle's (width,
-// length) turned by `yaw`; (0, 0) for none.
+// length) turned by `yaw`; (0, 0) for none. No candidate lies farther than
+// `reach` from `from` (the outer ring is pulled in to it).
 glm::vec3 find_free_spot(const SpotSearch& search, glm::vec3 from,
                          const std::vector<glm::vec3>& preferred, float yaw = 0.0f,
-                         glm::vec2 footprint = glm::vec2(0.0f));
+                         glm::vec2 footprint = glm::vec2(0.0f), float reach = INFINITY);
 
 }  // namespace game

@@ -40,6 +40,8 @@ constexpr glm::vec3 CAR_BOX{1.45f, 1.3f, 2.6f};
 // body's origin, so the origin sits below the road; the model and the
 // shadow are lifted by as much to stand on it.
 constexpr float CAR_LIFT = CAR_CENTRE - CAR_BOX.y / 2.0f;
+// Less of the speed's way than this made good against a wall: held there.
+constexpr float BLOCKED_SHARE = 0.25f;
 // The courier's shadow: 1.2 m across, longer along the way it faces.
 constexpr float SHADOW_RADIUS = 0.6f;
 constexpr float SHADOW_STRETCH = 1.6f;
@@ -220,11 +222,23 @@ void Player::_gravity_and_move(float delta) {
     glm::vec3 fwd = _forward();
     float before = glm::dot(glm::vec3(v.x, 0.0f, v.z), fwd);
     set_yaw(heading);
+    const glm::vec3 from = global_position();
     bool hit = move_and_slide(delta);
     if (!riding()) return;
     glm::vec3 after_v = body.velocity();
     float after = glm::dot(glm::vec3(after_v.x, 0.0f, after_v.z), fwd);
     float lost = before - after;
+    // Held against a wall the tyres would spin the speed up while nothing
+    // moves (and the meters and the battery would count it): when a wall
+    // stops the move, the speed is the motion that really happened along
+    // the heading. Sliding along a wall still moves, and keeps its speed.
+    const glm::vec3 moved = global_position() - from;
+    pressed_on_wall_ = body.is_on_wall() && glm::length(glm::vec2(moved.x, moved.z)) <
+                                                BLOCKED_SHARE * std::abs(speed) * delta;
+    if (pressed_on_wall_) {
+        const float along = glm::dot(moved, fwd) / delta;
+        speed = along * speed > 0.0f ? along : 0.0f;
+    }
     if (!hit || lost <= 1.0f) return;
     speed = after;
     if (lost > 4.5f && crash_cd <= 0.0f) {

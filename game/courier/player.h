@@ -11,6 +11,7 @@
 // notifications below to the parts that act on them (the toast line, the
 // parked vehicle, the battery, the food in the bag, the sounds). Nothing
 // moves until World has started.
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -86,7 +87,8 @@ class Player : public eng::CharacterBody3D {
     // clear of a vehicle footprint (width, length) turned by `yaw`; `from`
     // itself when there is none.
     glm::vec3 free_spot(glm::vec3 from, const std::vector<glm::vec3>& preferred = {},
-                        float yaw = 0.0f, glm::vec2 footprint = glm::vec2(0.0f)) const;
+                        float yaw = 0.0f, glm::vec2 footprint = glm::vec2(0.0f),
+                        float reach = INFINITY) const;
     // A one-line tip shown as a toast, at most once per `cooldown` per id.
     void hint(const std::string& id, const std::string& text,
               double cooldown = HintCooldowns::DEFAULT_COOLDOWN);
@@ -194,6 +196,9 @@ class Player : public eng::CharacterBody3D {
     eng::Node3D* visual_ = nullptr;
     eng::Node3D* model_ = nullptr;
     eng::Node3D* shadow_ = nullptr;
+    // The last move was stopped by a wall (the speed follows the real
+    // motion, pedalling costs nothing, the rider may turn on the spot).
+    bool pressed_on_wall_ = false;
     float shadow_y_ = 0.0f;
     eng::BodyShape* foot_shape_ = nullptr;
     eng::BodyShape* ride_shape_ = nullptr;

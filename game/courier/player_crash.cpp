@@ -19,9 +19,10 @@ void Player::_crash(float impact) {
     shake = 0.35f;
     food_damaged.emit(impact * 4.0f, "crash");
     sound.emit("crash", std::clamp(impact / 8.0f, 0.3f, 1.0f));
-    if (impact > FALL_IMPACT)
+    if (impact > FALL_IMPACT) {
         fall(FALL_SECONDS);
-    else
+        toast.emit("Бах! Курьер слетел с транспорта — еда в сумке пострадала.", 2.5f);
+    } else
         toast.emit("Бум! Аккуратнее — еда в сумке!", 1.6f);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/body_shape.h"
 #include "game/core/game.h"
 #include "game/courier/free_spot.h"
+#include "game/courier/mount_reach.h"
 #include "game/courier/player.h"
 #include "game/models/chars.h"
 #include "game/models/vehicle_model.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float FOOT_CENTRE = 0.75f;
 // The footprint kept clear when the kind is unknown: a bicycle's.
 constexpr glm::vec3 SOME_VEHICLE{0.5f, 1.0f, 1.5f};
+// Getting off stays a little inside the reach to get back on.
+constexpr float REMOUNT_REACH = MOUNT_REACH - 0.1f;
 
 }  // namespace
 
@@ -47,7 +50,8 @@ std::unique_ptr<VehicleModel> Player::dismount() {
     // Left, right, behind, ahead: off the side as a rider would.
     glm::vec3 left(std::cos(heading), 0.0f, -std::sin(heading));
     glm::vec3 fwd = _forward();
-    glm::vec3 to = free_spot(global_position(), {left, -left, -fwd, fwd}, heading, {box.x, box.z});
+    glm::vec3 to = free_spot(global_position(), {left, -left, -fwd, fwd}, heading, {box.x, box.z},
+                             REMOUNT_REACH);
     set_global_position(to);
     character().set_velocity(glm::vec3(0.0f));
     if (!_inside_at(to)) last_out = to;
@@ -55,10 +59,10 @@ std::unique_ptr<VehicleModel> Player::dismount() {
 }
 
 glm::vec3 Player::free_spot(glm::vec3 from, const std::vector<glm::vec3>& preferred, float yaw,
-                            glm::vec2 footprint) const {
+                            glm::vec2 footprint, float reach) const {
     SpotSearch search{body().world(),       level_.get(), &body(),
                       foot_shape_->shape(), FOOT_CENTRE,  MASK};
-    return find_free_spot(search, from, preferred, yaw, footprint);
+    return find_free_spot(search, from, preferred, yaw, footprint, reach);
 }
 
 }  // namespace game

@@ -128,17 +128,20 @@ void Player::_ride_turn(float delta, Drive in) {
     float pace = std::clamp(std::abs(speed) / 9.0f, 0.0f, 1.0f);
     float rate = (2.6f + (1.25f - 2.6f) * pace) * (mode == Mode::CAR ? 0.8f : 1.0f);
     steer = toward(steer, -in.x, 5.0f * delta);
-    if (std::abs(speed) > 0.2f) {
+    // Pushed against a wall the vehicle stands still, but the rider can
+    // still turn it away, the way the throttle pushes.
+    const float way = pressed_on_wall_ && std::abs(speed) <= 0.2f ? sign(in.y) : sign(speed);
+    if (std::abs(speed) > 0.2f || (pressed_on_wall_ && way != 0.0f)) {
         // Steering follows the wheels, so it swaps sides when reversing.
-        heading +=
-            steer * rate * delta * sign(speed) * std::clamp(std::abs(speed) / 1.5f, 0.3f, 1.0f);
+        heading += steer * rate * delta * way * std::clamp(std::abs(speed) / 1.5f, 0.3f, 1.0f);
         heading = std::remainder(heading, 2.0f * glm::pi<float>());
     }
 }
 
 void Player::_ride_costs(float delta, Drive in, const GroundGrip& ground) {
     bool electric = _electric();
-    if (mode == Mode::BIKE && in.y > 0.05f) {
+    // Pedals pushed against a wall turn nothing.
+    if (mode == Mode::BIKE && in.y > 0.05f && !pressed_on_wall_) {
         float use = 2.2f * in.y * (_sprint() ? 1.8f : 1.0f);
         if (surface == 't') use *= 3.0f;
         if (electric && _battery() > 0.0f) use *= 0.3f;

@@ -10,6 +10,7 @@
 #include "game/models/vehicle_model.h"
 #include "game/orders/order.h"
 #include "game/people/people.h"
+#include "game/story/tutorial.h"
 #include "game/ui/screens.h"
 #include "game/world/world.h"
 
@@ -30,15 +31,29 @@ Autotest::Autotest(HarnessHost host, std::filesystem::path out)
     script_.on_timeout = [this](const std::string& step) {
         checks_.check(step, false, "timed out (" + situation() + ")", "done");
     };
+    // Drawing every frame would make a run hours long on a software
+    // renderer: only the milestones are drawn.
+    if (host_.draw_shots_only) host_.draw_shots_only(true);
     // The platform's draws too, so that a run plays the same way again.
     eng::global_rng().set_seed(SEED);
     const Game& g = Game::get();
     const bool orders_only = g.flag("only5"), city_only = g.flag("only7");
     plan_start();
+    if (orders_only || city_only) {
+        // The tutorial's own checks are not asked for: its end is written,
+        // and a new scene starts past it.
+        script_.now("past the tutorial", [] {
+            Game& g = Game::get();
+            g.state["tutorial"] = TUTORIAL_DONE;
+            g.state["chapter"] = 2;
+        });
+        use_vehicle("bicycle", Game::get().district());
+    }
     if (orders_only) {
         plan_orders();
     } else if (city_only) {
         plan_city();
+        plan_theft();
     } else {
         plan_tutorial();
         plan_orders();
@@ -46,6 +61,7 @@ Autotest::Autotest(HarnessHost host, std::filesystem::path out)
             plan_trips(d);
         plan_vehicle();
         plan_city();
+        plan_theft();
         plan_phone();
         plan_travel();
         plan_story();

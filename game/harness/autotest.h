@@ -43,8 +43,12 @@ class Autotest : public Harness {
 
   private:
     // ---- Moves a player makes (autotest_moves.cpp); each queues steps.
-    // Walks on foot along a route to within `reach` of `goal`.
-    void walk_to(const std::string& name, std::function<glm::vec3()> goal, float reach);
+    // Walks on foot along a route to within `reach` of `goal`, or until
+    // `enough` says so.
+    void walk_to(const std::string& name, std::function<glm::vec3()> goal, float reach,
+                 std::function<bool()> enough = {});
+    // Walks off until the parked vehicle is `metres` away.
+    void walk_away(const std::string& name, float metres);
     // Rides the autopilot there; fails `name` on a rescue or a ban stop.
     void ride_to(const std::string& name, std::function<glm::vec3()> goal, float reach,
                  bool judge = false);
@@ -80,6 +84,10 @@ class Autotest : public Harness {
     void plan_orders();
     void plan_trips(const std::string& district);
     void plan_vehicle();
+    void plan_charging();
+    void plan_charge_at(glm::vec3 charger);
+    void plan_towing(glm::vec3 zone);
+    void plan_theft();
     void plan_city();
     void plan_phone();
     void plan_day();

@@ -120,6 +120,7 @@ void Autotest::plan_one_trip(const std::string& from, const Exit& exit) {
     script_.now("travel: arrived in " + to, [this, from, to, kept] {
         World& w = *world();
         const Game& g = Game::get();
+        if (g.district() != to) return;  // the trip's own step failed already
         auto entry = g.level.layout.district.entries.find(from);
         if (entry != g.level.layout.district.entries.end())
             checks_.near("travel " + from + " -> " + to + ": at the entry",
@@ -143,7 +144,11 @@ void Autotest::plan_story() {
 }
 
 void Autotest::plan_day() {
-    script_.now("day: the clock near the end", [this] { world()->daynight->hour = 22.99; });
+    auto day = std::make_shared<long long>(0);
+    script_.now("day: the clock near the end", [this, day] {
+        *day = Game::get().get_int({"day"}, 1);
+        world()->daynight->hour = 22.99;
+    });
     wait_for("day: the summary opens", 10.0,
              [this] { return world() && world()->screens->top_name() == "summary"; });
     script_.wait(1.0);
@@ -158,9 +163,9 @@ void Autotest::plan_day() {
     });
     shot("summary");
     script_.now("day: the next day", [this] { tap("ui_accept"); });
-    wait_for("day: the next day begins", 30.0, [this] {
+    wait_for("day: the next day begins", 30.0, [this, day] {
         World* w = world();
-        return w && Game::get().get_int({"day"}) == 2 && w->ui_free();
+        return w && Game::get().get_int({"day"}) == *day + 1 && w->ui_free();
     });
     script_.now("day: a new morning", [this] {
         World& w = *world();

@@ -32,7 +32,8 @@ std::string route_mode(const std::string& kind) {
 
 }  // namespace
 
-void Autotest::walk_to(const std::string& name, std::function<glm::vec3()> goal, float reach) {
+void Autotest::walk_to(const std::string& name, std::function<glm::vec3()> goal, float reach,
+                       std::function<bool()> enough) {
     struct Walk {
         std::vector<glm::vec3> route;
         glm::vec3 progress_at{0.0f};
@@ -40,7 +41,7 @@ void Autotest::walk_to(const std::string& name, std::function<glm::vec3()> goal,
         double sidestep = 0.0;  // seconds left of stepping aside
     };
     auto state = std::make_shared<Walk>();
-    script_.then(name, 240.0, [this, goal, reach, state](double age) {
+    script_.then(name, 240.0, [this, goal, reach, state, enough](double age) {
         std::vector<glm::vec3>* route = &state->route;
         World* w = world();
         if (!w || !w->ui_free()) return false;
@@ -51,7 +52,7 @@ void Autotest::walk_to(const std::string& name, std::function<glm::vec3()> goal,
             for (const char* a : {"move_forward", "move_back", "move_left", "move_right"})
                 release(a);
         };
-        if (flat_distance(at, to) <= reach) {
+        if (flat_distance(at, to) <= reach || (enough && enough())) {
             stop();
             return true;
         }
@@ -187,6 +188,18 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
     });
     // Stopping is the brake's job.
     hold_for("brake", 1.5);
+}
+
+void Autotest::walk_away(const std::string& name, float metres) {
+    // Toward the start, until the parked vehicle lies `metres` behind.
+    walk_to(
+        name, [] { return Game::get().level.population.player.pos; }, 1.0f,
+        [this, metres] {
+            World* w = world();
+            return w && w->parked.body &&
+                   flat_distance(w->player->global_position(), w->parked.body->global_position()) >
+                       metres;
+        });
 }
 
 void Autotest::mount(int tries) {

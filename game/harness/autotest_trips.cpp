@@ -3,12 +3,14 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "game/core/game.h"
 #include "game/core/tables.h"
 #include "game/courier/player.h"
 #include "game/harness/autotest.h"
 #include "game/level/nav.h"
+#include "game/people/people.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -16,6 +18,7 @@ namespace game {
 namespace {
 constexpr size_t DOOR_SAMPLE = 3;  // doors per vehicle, spread over the list
 constexpr double MORNING = 8.5;
+constexpr float THEFT_AWAY = 20.0f;  // m: past the 14 m a thief minds
 }  // namespace
 
 void Autotest::use_vehicle(const std::string& kind, const std::string& district) {
@@ -105,6 +108,84 @@ void Autotest::plan_vehicle() {
         return false;
     });
     hold_for("brake", 2.0);
+    plan_charging();
+}
+
+void Autotest::plan_charging() {
+    script_.now("charging: find a charger", [this] {
+        const auto chargers = Game::get().level.layout.markers_named("MARK_charger");
+        if (chargers.empty())
+            eng::log_info("autotest: no charger in " + Game::get().district());
+        else
+            plan_charge_at(chargers.front()->pos);
+    });
+}
+
+void Autotest::plan_charge_at(glm::vec3 at) {
+    auto before = std::make_shared<double>(0.0);
+    ride_to(
+        "charging: ride to a charger", [at] { return at; }, 2.5f);
+    get_off();
+    walk_to(
+        "charging: step up to it", [at] { return at; }, 1.0f);
+    use_focus("charging: plug in", "charger");
+    script_.now("charging: from here", [this, before] {
+        *before = world()->battery;
+        // Room to charge into, whatever the ride left.
+        if (*before > 60.0) world()->battery = *before = 40.0;
+    });
+    script_.wait(2.0);
+    script_.now("charging: 2 s later", [this, before] {
+        checks_.near("charging: +9 % a second at a charger", world()->battery - *before, 18.0, 1.0);
+    });
+}
+
+void Autotest::plan_theft() {
+    auto stolen = std::make_shared<bool>(false);
+    use_vehicle("bicycle", Game::get().district());
+    mount();
+    get_off();
+    // Within sight (14 m) nobody comes.
+    walk_to(
+        "theft: stay near the bicycle",
+        [this] { return world()->parked.body->global_position() + glm::vec3(6.0f, 0.0f, 0.0f); },
+        1.5f);
+    script_.wait(45.0);
+    script_.now("theft: watched, it stays", [this] {
+        World& w = *world();
+        checks_.check("theft: no thief while the courier is within 14 m",
+                      !w.people->thief && w.parked.body, w.people->thief ? "a thief" : "none",
+                      "none");
+    });
+    walk_away("theft: walk away from it", THEFT_AWAY);
+    // Should it still be in sight, farther along the same way.
+    walk_to(
+        "theft: farther away",
+        [this] {
+            World* w = world();
+            const glm::vec3 bike =
+                w->parked.body ? w->parked.body->global_position() : glm::vec3(0.0f);
+            const glm::vec3 me = w->player->global_position();
+            glm::vec3 d = me - bike;
+            d.y = 0.0f;
+            return glm::length(d) > THEFT_AWAY ? me
+                                               : me + glm::normalize(d + glm::vec3(1e-3f)) * 4.0f;
+        },
+        0.5f);
+    wait_for("theft: unattended, a thief comes", 120.0, [this, stolen] {
+        World* w = world();
+        if (w && w->people->thief) *stolen = true;
+        return *stolen;
+    });
+    script_.now("theft: the thief came", [this, stolen] {
+        checks_.check("theft: unlocked, unattended over 30 s with the courier away, it is stolen",
+                      *stolen, *stolen ? "a thief" : "none", "a thief");
+    });
+    // The bicycle comes back, one way or another, before the plan goes on.
+    wait_for("theft: the bicycle is back", 300.0, [this] {
+        World* w = world();
+        return w && w->parked.body && !w->people->thief;
+    });
 }
 
 }  // namespace game

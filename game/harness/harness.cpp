@@ -93,4 +93,11 @@ void Harness::shoot(const std::string& name) {
     if (host_.draws && host_.shoot) host_.shoot(out_ / (name + ".png"));
 }
 
+bool Harness::can_shoot() {
+    if (host_.draws) return true;
+    eng::log_warn(name() + ": nothing is drawn headless; run it with --offscreen");
+    finish(1);
+    return false;
+}
+
 }  // namespace game

@@ -43,6 +43,9 @@ class Harness : public eng::Node {
     // Ends the program with `code` after this frame.
     void finish(int code);
     void shoot(const std::string& name);
+    // For the harnesses that only take pictures: false (and the program
+    // ends with 1) when nothing is drawn.
+    bool can_shoot();
 
     HarnessHost host_;
 

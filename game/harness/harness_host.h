@@ -20,6 +20,8 @@ struct HarnessHost {
     // Writes this frame as a PNG once it has been drawn.
     std::function<void(const std::filesystem::path&)> shoot;
     std::function<void(int width, int height)> resize;
+    // On: only the frames being shot are drawn (a long unattended run).
+    std::function<void(bool on)> draw_shots_only;
 };
 
 }  // namespace game

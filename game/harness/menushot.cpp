@@ -13,11 +13,7 @@ Menushot::Menushot(HarnessHost host, std::filesystem::path out)
 void Menushot::tick(double delta) {
     if (!planned_) {
         planned_ = true;
-        if (!host_.draws) {
-            eng::log_warn("menushot: nothing is drawn headless; run it with --offscreen");
-            finish(1);
-            return;
-        }
+        if (!can_shoot()) return;
         const bool vertical = Game::get().flag("vertical");
         for (const auto& s : SIZES)
             plan_size(vertical ? s[1] : s[0], vertical ? s[0] : s[1]);

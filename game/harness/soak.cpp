@@ -80,8 +80,9 @@ void SoakHarness::drive(World& w, double delta) {
         tap("pause");
         return;
     }
+    // Down after a knock or busy getting off: back on once it can.
     if (!p.riding()) {
-        tap("mount");
+        if (p.busy <= 0.0f) tap("mount");
         return;
     }
     since_progress_ += delta;

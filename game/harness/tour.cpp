@@ -1,6 +1,8 @@
 #include "game/harness/tour.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <glm/trigonometric.hpp>
@@ -27,25 +29,19 @@ constexpr Look LOOKS[] = {{"10-00", 10.0, false, false},
                           {"rain", 13.0, true, false},
                           {"snow", 13.0, false, true}};
 
-// "x,z,yaw" as three numbers, or nothing.
+// "x,z,yaw" as three numbers, or nothing. (strtof: the browser's library
+// has no from_chars for reals.)
 std::optional<TourSpot> parse_spot(const std::string& v) {
     float n[3];
     const char* p = v.c_str();
-    const char* end = v.c_str() + v.size();
     for (int i = 0; i < 3; ++i) {
-        // strtof, not from_chars: the browser build's library has no
-        // floating-point from_chars. The string ends in a NUL.
-        if (p == end || std::isspace(static_cast<unsigned char>(*p))) return std::nullopt;
-        char* next = nullptr;
-        n[i] = std::strtof(p, &next);
-        if (next == p) return std::nullopt;
-        p = next;
-        if (i < 2) {
-            if (p == end || *p != ',') return std::nullopt;
-            ++p;
-        }
+        char* end = nullptr;
+        n[i] = std::strtof(p, &end);
+        if (end == p || std::isspace(static_cast<unsigned char>(*p))) return std::nullopt;
+        p = end;
+        if (i < 2 && *p++ != ',') return std::nullopt;
     }
-    if (p != end) return std::nullopt;
+    if (*p != '\0') return std::nullopt;
     return TourSpot{v, {n[0], 0.0f, n[1]}, glm::radians(n[2])};
 }
 
@@ -57,6 +53,17 @@ std::string file_part(const std::string& s) {
     return out;
 }
 
+// The yaw that looks from `from` to `to`.
+float facing(glm::vec3 from, glm::vec3 to) {
+    return std::atan2(to.x - from.x, to.z - from.z);
+}
+
+TourSpot before_door(const Door& d) {
+    constexpr float STEP_BACK = 3.5f;  // m out from the door
+    const glm::vec3 at = d.pos + glm::vec3(std::sin(d.yaw), 0.0f, std::cos(d.yaw)) * STEP_BACK;
+    return {"door_" + d.id, at, facing(at, d.pos)};
+}
+
 }  // namespace
 
 Tour::Tour(HarnessHost host, std::filesystem::path out)
@@ -65,28 +72,37 @@ Tour::Tour(HarnessHost host, std::filesystem::path out)
 std::vector<TourSpot> Tour::spots(const std::vector<std::string>& values) {
     const Game& g = Game::get();
     const auto& layout = g.level.layout;
-    std::vector<TourSpot> out;
-    if (values.empty()) {
-        for (const Marker& m : layout.markers)
-            out.push_back({m.name + "_" + std::to_string(out.size()), m.pos, m.yaw});
-        for (const Restaurant& r : g.level.orders.restaurants)
-            out.push_back({"counter_" + r.id, r.pickup, 0.0f});
-        for (const Exit& e : layout.district.exits)
-            out.push_back({"exit_" + e.to, e.rect.center(), 0.0f});
-        const auto& doors = g.level.orders.doors;
-        for (size_t i = 0; i < DOOR_SAMPLE && !doors.empty(); ++i) {
-            const Door& d = doors[i * doors.size() / DOOR_SAMPLE];
-            out.push_back({"door_" + d.id, d.pos, d.yaw});
-        }
-        return out;
+    // The default spots, named as the flag may name them too.
+    std::vector<TourSpot> all;
+    for (const Marker& m : layout.markers)
+        all.push_back({m.name + "_" + std::to_string(all.size()), m.pos, m.yaw});
+    // A counter and a door are seen from the street, the courier facing
+    // them: from the restaurant's parking, and from before the door.
+    for (const Restaurant& r : g.level.orders.restaurants)
+        all.push_back({"counter_" + r.id, r.parking, facing(r.parking, r.pickup)});
+    for (const Exit& e : layout.district.exits)
+        all.push_back({"exit_" + e.to, e.rect.center(), 0.0f});
+    const auto& doors = g.level.orders.doors;
+    for (size_t i = 0; i < DOOR_SAMPLE && !doors.empty(); ++i) {
+        const Door& d = doors[i * doors.size() / DOOR_SAMPLE];
+        all.push_back(before_door(d));
     }
+    if (values.empty()) return all;
+    std::vector<TourSpot> out;
     for (const std::string& v : values) {
-        if (auto s = parse_spot(v)) {
-            out.push_back(*s);
+        auto named =
+            std::find_if(all.begin(), all.end(), [&](const TourSpot& s) { return s.name == v; });
+        if (named != all.end()) {
+            out.push_back(*named);
         } else if (const Marker* m = layout.marker(v)) {
             out.push_back({v, m->pos, m->yaw});
+        } else if (const Door* d = g.level.orders.door(v)) {
+            out.push_back(before_door(*d));
+        } else if (auto s = parse_spot(v)) {
+            out.push_back(*s);
         } else {
-            eng::log_warn("tour: no marker \"" + v + "\" and not x,z,yaw; skipped");
+            eng::log_warn("tour: no spot \"" + v +
+                          "\" (a marker, counter_ID, exit_ID, a door id or x,z,yaw); skipped");
         }
     }
     return out;
@@ -97,11 +113,7 @@ void Tour::tick(double delta) {
     if (!w) return;
     if (!planned_) {
         planned_ = true;
-        if (!host_.draws) {
-            eng::log_warn("tour: nothing is drawn headless; run it with --offscreen");
-            finish(1);
-            return;
-        }
+        if (!can_shoot()) return;
         plan(spots(Game::get().flags.values("tour")));
     }
     script_.run(delta);
@@ -129,6 +141,9 @@ void Tour::plan(const std::vector<TourSpot>& list) {
                     day.snow = day.snow_target = look.snow ? 1.0f : 0.0f;
                     day.set_snow_day(look.snow);
                 }
+                // The camera swings behind the courier as the player's key
+                // puts it.
+                if (*frames == 2) tap("cam_reset");
                 if (++*frames < SETTLE_FRAMES) return false;
                 shoot(shot_name);
                 return true;

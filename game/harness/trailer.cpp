@@ -18,7 +18,9 @@ namespace game {
 
 namespace {
 constexpr int LAST_CHAPTER = 5;
-constexpr float ORBIT_R = 7.0f, ORBIT_UP = 2.6f;
+constexpr float ORBIT_R = 4.5f, ORBIT_UP = 2.0f;
+constexpr int MOUNT_EVERY = 10;   // frames between presses until on
+constexpr int MAX_PREROLL = 300;  // frames: the film rolls anyway
 constexpr float TRACK_BACK = 6.0f, TRACK_SIDE = 2.5f, TRACK_UP = 2.2f;
 constexpr float CRANE_FROM = 1.6f, CRANE_TO = 28.0f;
 
@@ -38,24 +40,28 @@ Trailer::Trailer(HarnessHost host, std::filesystem::path out)
 
 void Trailer::start(World& w) {
     filmed_ = &w;
-    if (w.ui) w.ui->set_visible(false);
     camera_ = w.add<eng::Camera3D>("TrailerCamera");
     camera_->make_current();
     w.daynight->hour = TIMELAPSE_FROM;
-    tap("mount");
 }
 
 void Trailer::tick(double delta) {
     World* w = world();
     if (!w) return;
-    if (!host_.draws) {
-        eng::log_warn("trailer: nothing is drawn headless; run it with --offscreen");
-        finish(1);
-        return;
-    }
+    if (!can_shoot()) return;
     if (w != filmed_) start(*w);
     Player& p = *w->player;
-    // The ride: from one kitchen to the next and on.
+    // On the bicycle, as a player gets on it; then the ride, from one
+    // kitchen to the next and on.
+    // Before the film rolls: a call or a dialog the day opens with is
+    // answered and the courier gets on, as a player would; then the
+    // interface goes.
+    if (!rolling_) {
+        if (++preroll_ % MOUNT_EVERY == 0) tap(w->ui_free() ? "mount" : "ui_accept");
+        if (!(w->ui_free() && p.riding()) && preroll_ < MAX_PREROLL) return;
+        rolling_ = true;
+        if (w->ui) w->ui->set_visible(false);
+    }
     if (p.riding() && p.autopilot.empty()) {
         const auto& rests = Game::get().level.orders.restaurants;
         if (!rests.empty()) {

@@ -36,6 +36,8 @@ class Trailer : public Harness {
     World* filmed_ = nullptr;
     double t_ = 0.0;
     int frame_ = 0;
+    int preroll_ = 0;
+    bool rolling_ = false;
     glm::vec3 wide_{0.0f};  // the time-lapse's standpoint
 };
 

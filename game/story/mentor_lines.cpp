@@ -76,7 +76,7 @@ std::string landlord_offer() {
     return text_format(
         "А, ты тот самый курьер, за которого Михалыч поручился? Помещение свободно: кухня, зал, "
         "вывеска. Отдам за %s. По рукам?",
-        ru::count(static_cast<int>(DREAM_PRICE), ru::COINS).c_str());
+        ru::count(coins(DREAM_PRICE), ru::COINS).c_str());
 }
 
 std::vector<std::string> advice_pool(const AdviceMoment& at) {
@@ -95,7 +95,7 @@ std::string advice_override(const AdviceMoment& at) {
     std::string line;
     if (at.cake_offered) line = CAKE_REMINDER;
     if (at.chapter == 5 && !at.dream_open)
-        line = text_format(DREAM_HINT, ru::count(static_cast<int>(DREAM_PRICE), ru::COINS).c_str(),
+        line = text_format(DREAM_HINT, ru::count(coins(DREAM_PRICE), ru::COINS).c_str(),
                            ru::decimal(DREAM_RATING, 1).c_str());
     return line;
 }

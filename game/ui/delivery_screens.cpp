@@ -13,6 +13,7 @@
 #include "game/orders/orders.h"
 #include "game/ui/icon.h"
 #include "game/ui/screens.h"
+#include "game/ui/stairwell_view.h"
 #include "game/ui/text_format.h"
 #include "game/world/world.h"
 
@@ -41,6 +42,18 @@ void Screens::_every(eng::Control* root, double seconds, std::function<void()> f
         .set_loops(0);
 }
 
+Stairwell3D* Screens::_way_up_view() const {
+    for (const Entry& e : stack)
+        if (e.name == "stairs" || e.name == "lift")
+            if (auto* view = e.node->find_child_of_type<Stairwell3D>()) return view;
+    return nullptr;
+}
+
+void Screens::_close_way_up() {
+    close_named("stairs");
+    close_named("lift");
+}
+
 void Screens::_customer(OrderPtr order) {
     const Customer& who = order->customer;
     std::string greeting = who.lines.empty() ? THANKS : who.lines.front();
@@ -59,8 +72,13 @@ void Screens::_deliver(OrderPtr order, const std::string& reply) {
     if (!world || !world->orders) return;
     std::optional<DeliveryResult> res = world->orders->deliver(order, reply);
     // Already handed over (or given up) meanwhile: nothing more to show.
-    if (!res) return;
+    if (!res) {
+        _close_way_up();
+        return;
+    }
     if (world->rig) world->rig->animator().play("hand_over", true);
+    // Up the stairs or out of the lift, the hand-over is seen at the door there.
+    if (Stairwell3D* up = _way_up_view()) up->hand_over();
     if (world->player) world->player->busy = HAND_OVER_BUSY;
     const std::vector<std::string>& lines = order->customer.lines;
     const std::string farewell = lines.size() > 1 ? lines.back() : THANKS;
@@ -81,7 +99,10 @@ void Screens::_deliver(OrderPtr order, const std::string& reply) {
         m.box,
         text_format("Рейтинг: %s", ru::decimal(Game::get().get_num({"rating"}, 5.0), 2).c_str()),
         24, UiKit::TURQ_D, false, eng::HAlign::Center);
-    eng::Button* next = UiKit::button(m.box, "Дальше", [this] { close_named("result"); });
+    eng::Button* next = UiKit::button(m.box, "Дальше", [this] {
+        close_named("result");
+        _close_way_up();
+    });
     next->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
     push("result", take(m));
     focus_later(next);

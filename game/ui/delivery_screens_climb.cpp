@@ -64,7 +64,6 @@ void Screens::open_lift(OrderPtr order) {
     view->ride(dur, [this, order, node, dur] {
         if (!_is_open(node)) return;
         order->elapsed += LIFT_TIME_COST * dur;
-        close_named("lift");
         _customer(order);
     });
     push("lift", std::move(root));
@@ -125,7 +124,8 @@ void Screens::open_stairs(OrderPtr order) {
         view->moving = speed > 0.0;
         view->tired = speed > 0.0 && speed < SLOW_CLIMB;
         view->progress = climb->progress;
-        const int shown = std::min(floor, 1 + static_cast<int>(climb->progress + 0.02));
+        // The floor of the landing the courier is seen on.
+        const int shown = std::min(floor, view->path().floor_at(climb->progress));
         title->set_text(text_format("%s: этаж %d из %d", word.c_str(), shown, floor));
         if (courier) stamina->set_value(courier->stamina / 100.0);
         if (climb->progress < last - 0.0001) return;
@@ -135,7 +135,6 @@ void Screens::open_stairs(OrderPtr order) {
         hint->set_text(phrase::flat_on_floor(floor));
         view->arrive([this, order, node] {
             if (!_is_open(node)) return;
-            close_named("stairs");
             _customer(order);
         });
     };

@@ -257,8 +257,7 @@ void GarageScreen::_select_vehicle(const std::string& id, std::string& desc) {
     }
     if (id == "scooter" && !g.get_bool({"owned", "scooter"})) {
         eng::Button* rent =
-            _extra(text_format("Аренда на день — %d", static_cast<int>(SCOOTER_RENT)),
-                   [this] { _rent(); });
+            _extra(text_format("Аренда на день — %d", coins(SCOOTER_RENT)), [this] { _rent(); });
         rent->set_disabled(g.get_bool({"rented_today"}));
     }
     if (g.is_electric(id) && g.can_use(id)) {
@@ -266,8 +265,7 @@ void GarageScreen::_select_vehicle(const std::string& id, std::string& desc) {
         desc += text_format("  Заряд: %d%%.", static_cast<int>(std::lround(charge)));
     }
     if (screens->flat_tyre && screens->flat_tyre())
-        _extra(text_format("Заклеить прокол — %d", static_cast<int>(FLAT_FIX_PRICE)),
-               [this] { _fix_flat(); });
+        _extra(text_format("Заклеить прокол — %d", coins(FLAT_FIX_PRICE)), [this] { _fix_flat(); });
 }
 
 void GarageScreen::_select_item(const std::string& id, std::string& desc) {

@@ -13,7 +13,6 @@
 #include "game/events/events.h"
 #include "game/orders/orders.h"
 #include "game/story/story.h"
-#include "game/ui/phone_frame.h"
 #include "game/ui/phone_map.h"
 #include "game/ui/screens.h"
 #include "game/ui/text_format.h"
@@ -27,6 +26,9 @@ namespace {
 constexpr eng::Color QUEST_CARD = eng::rgb_hex(0xfff1c2);
 constexpr eng::Color OFFER_CARD = eng::rgb_hex(0xfffdf6);
 constexpr double EXPIRY_SHOWN = 900.0;  // seconds; quests never expire so soon
+// The phone-shaped frame at the right edge, vertically centred.
+constexpr glm::vec2 PHONE_FRAME_SIZE{560.0f, 830.0f};
+constexpr float PHONE_FRAME_MARGIN = 24.0f;  // from the right edge
 
 struct Page {
     const char* id;
@@ -72,6 +74,7 @@ void Screens::open_phone(const std::string& tab) {
     frame->add_style_override("panel", UiKit::box(UiKit::INK, UiKit::INK, 6, 46, 18));
     frame->set_custom_minimum_size(PHONE_FRAME_SIZE);
     UiKit::place(frame, eng::LayoutPreset::CenterRight, {-PHONE_FRAME_MARGIN, 0.0f});
+    phone_frame_ = NodeRef<eng::Control>(frame);
     eng::PanelContainer* screen = UiKit::panel(frame, {0.0f, 0.0f});
     eng::VBoxContainer* col = UiKit::vbox(screen, 10);
 
@@ -129,6 +132,13 @@ void Screens::open_phone(const std::string& tab) {
         world->orders->changed.connect(*this, [this] { _phone_refresh(); });
         phone_subscribed_ = true;
     }
+}
+
+float Screens::phone_reach_from_right() const {
+    const eng::Control* frame = phone_frame_.get();
+    // Placed from the right edge, it grows left by its content's width.
+    const float width = frame ? frame->combined_minimum_size().x : PHONE_FRAME_SIZE.x;
+    return PHONE_FRAME_MARGIN + width;
 }
 
 void Screens::_phone_refresh() {
@@ -313,7 +323,9 @@ void Screens::_phone_profile(eng::VBoxContainer* list) {
                              g.item_count("snack"), g.item_count("energy_drink"),
                              g.item_count("powerbank"), g.item_count("repair_kit")),
                  18, UiKit::INK, true);
-    UiKit::button(list, g.is_touch() ? "Использовать предмет" : "Использовать предмет (X)", [this] {
+    // Touch controls have no X key: the button alone says it.
+    const char* use = Game::get().is_touch() ? "Использовать предмет" : "Использовать предмет (X)";
+    UiKit::button(list, use, [this] {
         close_named("phone");
         quick_item();
     });

@@ -22,6 +22,7 @@
 
 namespace game {
 
+class Stairwell3D;
 class World;
 struct DeliveryResult;
 
@@ -77,6 +78,10 @@ class Screens : public eng::Control {
     // profile. `tab` "" reopens the page shown last (its scroll kept).
     void open_phone(const std::string& tab = "");
     const std::string& phone_tab() const { return _phone_tab; }
+    // The phone's frame while the phone is open (else null), and how far in
+    // from the window's right edge its left side lies, in interface units.
+    eng::Control* phone_frame() const { return phone_frame_.get(); }
+    float phone_reach_from_right() const;
     // The customer call of an active order (set by whoever runs the calls).
     std::function<void()> call_customer;
 
@@ -120,6 +125,10 @@ class Screens : public eng::Control {
     void open_lift(OrderPtr order);
     void open_stairs(OrderPtr order);
     void _customer(OrderPtr order);
+    // The stairwell or lift the courier came up by, kept open under the
+    // customer and the result until the hand-over is over; null when none.
+    Stairwell3D* _way_up_view() const;
+    void _close_way_up();
     void _deliver(OrderPtr order, const std::string& reply);
 
   private:
@@ -156,6 +165,7 @@ class Screens : public eng::Control {
     std::string _phone_tab = "orders";
     std::string _garage_tab = "vehicle";
     NodeRef<eng::ScrollContainer> phone_body;
+    NodeRef<eng::Control> phone_frame_;
     bool phone_subscribed_ = false;
     NodeRef<eng::Control> wanted_focus_;
     bool focus_due_ = false;

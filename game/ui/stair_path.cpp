@@ -46,6 +46,12 @@ StairPath::Sample StairPath::sample(float d) const {
     return {pts_[end - 1] + (pts_[end] - pts_[end - 1]) * f, pts_[end] - pts_[end - 1]};
 }
 
+int StairPath::floor_at(double progress) const {
+    // Half a step's rise short of a floor's level is standing on it.
+    const float y = sample(distance_at(progress)).pos.y + RISE * 0.5f;
+    return std::clamp(1 + static_cast<int>(std::floor(y / H)), 1, floors_);
+}
+
 float StairPath::distance_at(double progress) const {
     const int k = std::clamp(static_cast<int>(std::floor(progress)), 0, floors_ - 1);
     if (k == floors_ - 1) return length();

@@ -29,6 +29,10 @@ class StairPath {
     // The arc length at `progress` floors climbed: each floor's stretch
     // takes one unit, whatever its length; the last floor is the door.
     float distance_at(double progress) const;
+    // The floor (1 ... floors) whose level the courier stands on at
+    // `progress`: the next floor counts from the top step of its flight,
+    // though its stretch goes on to the front of the landing.
+    int floor_at(double progress) const;
 
   private:
     int floors_;

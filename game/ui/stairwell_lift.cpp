@@ -116,11 +116,12 @@ void Stairwell3D::_lift_step(double delta) {
         Sfx::get().play("bell", 0.6);
         _play("idle", 1.0f);
     }
-    if (t > r.dur + WALK_AFTER) {
-        _play("walk", 1.0f);
+    // Out of the cabin, then standing: the hand-over at the door may follow.
+    if (t > r.dur + WALK_AFTER && courier_->position().x < WALK_OUT_TO) {
         glm::vec3 p = courier_->position();
         p.x = std::min(WALK_OUT_TO, p.x + WALK_OUT_SPEED * static_cast<float>(delta));
         courier_->set_position(p);
+        _play(p.x < WALK_OUT_TO ? "walk" : "idle", 1.0f);
     }
     if (t > r.dur + RIDE_TAIL && !r.done) {
         r.done = true;

@@ -158,6 +158,10 @@ void Stairwell3D::arrive(std::function<void()> done) {
     Sfx::get().play("knock", 0.8);
 }
 
+void Stairwell3D::hand_over() {
+    _play("hand_over", 1.0f);
+}
+
 void Stairwell3D::ride(double seconds, std::function<void()> done) {
     ride_ = std::make_unique<Ride>();
     ride_->dur = std::max(0.0, seconds);

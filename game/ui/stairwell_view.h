@@ -68,6 +68,8 @@ class Stairwell3D : public eng::Control {
     // Lift: the doors close, a ride of `seconds`, the doors open and the
     // courier walks out; `done` runs RIDE_TAIL after the ride itself ends.
     void ride(double seconds, std::function<void()> done);
+    // The courier hands the food over at the door it has reached.
+    void hand_over();
 
     // For the screens' tests and the look of the scene.
     eng::OffscreenView3D* view() const { return view_; }

@@ -2,8 +2,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "game/ui/phone_frame.h"
-
 namespace game {
 
 namespace {
@@ -43,10 +41,10 @@ bool TouchButton::hit_around(glm::vec2 point, glm::vec2 at) const {
     return glm::distance(point, at) <= radius * TOUCH_HIT_SLACK;
 }
 
-glm::vec2 phone_toggle_over_phone(glm::vec2 window) {
+glm::vec2 phone_toggle_beside(glm::vec2 window, float phone_reach) {
     const TouchButton& phone = TOUCH_BUTTONS[PHONE_BUTTON];
     const float clear = phone.radius * TOUCH_HIT_SLACK + PHONE_TOGGLE_GAP;
-    return {window.x - PHONE_FRAME_MARGIN - PHONE_FRAME_SIZE.x - clear, phone.offset.y};
+    return {window.x - phone_reach - clear, phone.offset.y};
 }
 
 const std::array<TouchButton, 9>& touch_buttons() {

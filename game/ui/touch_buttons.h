@@ -30,9 +30,10 @@ struct TouchButton {
     bool hit_around(glm::vec2 point, glm::vec2 at) const;
 };
 
-// While the phone is open its toggle stays, moved left of the phone at the
-// same height, so it covers nothing the phone shows.
-glm::vec2 phone_toggle_over_phone(glm::vec2 window);
+// While the phone is open its toggle stays, moved left of the phone (whose
+// left side lies `phone_reach` in from the right edge) at the same height,
+// so it covers nothing the phone shows.
+glm::vec2 phone_toggle_beside(glm::vec2 window, float phone_reach);
 
 const std::array<TouchButton, 9>& touch_buttons();
 // The first button, in table order, under the point; nullptr for none.

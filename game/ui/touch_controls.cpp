@@ -118,10 +118,15 @@ bool TouchControls::on_touch(const eng::InputEvent& e) {
     return take;
 }
 
+glm::vec2 TouchControls::phone_toggle() const {
+    const float reach = world && world->screens ? world->screens->phone_reach_from_right() : 0.0f;
+    return phone_toggle_beside(size(), reach);
+}
+
 bool TouchControls::on_blocked_press(glm::vec2 at) {
     if (!world || !world->ui_phone_open()) return false;
     const TouchButton* phone = touch_button("phone");
-    if (!phone || !phone->hit_around(at, phone_toggle_over_phone(size()))) return false;
+    if (!phone || !phone->hit_around(at, phone_toggle())) return false;
     world->screens->close_named("phone");
     return true;
 }
@@ -227,8 +232,7 @@ void TouchControls::paint(eng::Canvas& canvas) const {
     glm::vec2 window = size();
     if (world->ui_phone_open()) {
         if (const TouchButton* phone = touch_button("phone"))
-            paint_touch_button(canvas, *phone, phone_toggle_over_phone(window), false, std::nullopt,
-                               *font);
+            paint_touch_button(canvas, *phone, phone_toggle(), false, std::nullopt, *font);
         return;
     }
     glm::vec2 rest{TouchStick::REST_FROM_BOTTOM_LEFT.x,

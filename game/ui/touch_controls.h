@@ -60,6 +60,8 @@ class TouchControls : public eng::UiLayer {
     // Finger index -> the button it holds down.
     const std::map<int, const TouchButton*>& held() const { return held_; }
     bool shown() const;
+    // Where the phone's toggle is while the phone is open: left of it.
+    glm::vec2 phone_toggle() const;
 
     void enter_tree() override;
     void exit_tree() override;

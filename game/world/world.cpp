@@ -480,7 +480,10 @@ bool World::handle_input(const eng::InputEvent& e) {
     }
     if (!ui_free()) return false;
     if (in.event_is_action(e, "interact")) {
-        if (focus && player->busy <= 0.0f && focus->cb) focus->cb();
+        if (focus && player->busy > 0.0f)
+            busy_hint();
+        else if (focus && focus->cb)
+            focus->cb();
         return true;
     }
     if (in.event_is_action(e, "mount")) {

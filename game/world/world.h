@@ -20,6 +20,7 @@
 #include "engine/core/signal.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/world3d.h"
+#include "game/courier/mount_reach.h"
 #include "game/people/people_links.h"
 #include "game/world/interaction.h"
 #include "game/world/parked_vehicle.h"
@@ -55,11 +56,13 @@ class VehicleModel;
 
 class World : public eng::World3D {
   public:
-    static constexpr float FOCUS_HEIGHT = 2.5f;   // metres above or below a point
-    static constexpr float MOUNT_REACH = 2.6f;    // to mount the parked vehicle
-    static constexpr float LOCK_REACH = 3.0f;     // to lock or unlock it
-    static constexpr float TOAST_SECONDS = 2.5f;  // a toast's default length
+    static constexpr float FOCUS_HEIGHT = 2.5f;              // metres above or below a point
+    static constexpr float MOUNT_REACH = game::MOUNT_REACH;  // to mount the parked vehicle
+    static constexpr float LOCK_REACH = 3.0f;                // to lock or unlock it
+    static constexpr float TOAST_SECONDS = 2.5f;             // a toast's default length
     static constexpr float BATTERY_LOW = 15.0f;
+    // Hints a player may trigger again and again by a key (seconds).
+    static constexpr double SHORT_HINT_COOLDOWN = 2.0;
 
     World();
     ~World() override;
@@ -191,6 +194,9 @@ class World : public eng::World3D {
     void update_focus();
     std::optional<Focus> vehicle_focus();
     void tick_parked(double delta);
+    void face_parked_away_from_obstacle();
+    // Says why a key does nothing while the courier is busy or down.
+    void busy_hint();
     void tick_towing(double delta);
     void tick_theft();
     void connect_people();

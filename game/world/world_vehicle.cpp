@@ -2,6 +2,7 @@
 // its battery and charging, towing from no-parking zones, the thief's
 // take, and swaps from the garage.
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -46,6 +47,8 @@ constexpr float THEFT_AWAY = 14.0f;   // the courier at least this far away
 constexpr double THEFT_CHANCE = 0.0025;
 constexpr float SNOW_DRAIN = 1.25f;
 constexpr float NARROW = 1.0f;  // vehicles narrower than this get the small shadow
+// A wall this near ahead of a vehicle parked by a fall turns it round.
+constexpr float OBSTACLE_AHEAD = 2.0f;
 const glm::vec3 RETURNED_AT{2.5f, 0.0f, 1.5f};
 const glm::vec3 CAR_SWAP_AT{3.4f, 0.0f, 1.5f};
 const glm::vec3 SWAP_AT{2.2f, 0.0f, 0.5f};
@@ -102,10 +105,15 @@ void World::park_starting_vehicle(glm::vec3 start, float heading) {
 }
 
 void World::mount_parked() {
-    if (parked.empty() || player->riding() || player->busy > 0.0f) return;
+    if (parked.empty() || player->riding()) return;
+    if (player->busy > 0.0f) {
+        busy_hint();
+        return;
+    }
     glm::vec3 at = parked.body->global_position();
     if (ground_distance(at, player->global_position()) > MOUNT_REACH) {
-        toast("Транспорт далеко. Подойди ближе.", 1.5f);
+        // A key held or a harness asking every frame says it once a while.
+        player->hint("mount_far", "Транспорт далеко. Подойди ближе.", SHORT_HINT_COOLDOWN);
         return;
     }
     if (parked.locked) Sfx::get().play("lock");
@@ -145,8 +153,30 @@ void World::toggle_lock() {
 }
 
 void World::on_fall() {
-    if (player->riding()) dismount_here();
+    if (player->riding()) {
+        dismount_here();
+        face_parked_away_from_obstacle();
+    }
     orders->damage_food(FALL_FOOD_DAMAGE, "crash");
+}
+
+// A fall against a wall leaves the vehicle nose to the wall; turned round,
+// getting back on rides away from it instead of into it again.
+void World::face_parked_away_from_obstacle() {
+    if (parked.empty()) return;
+    const float yaw = parked.body->rotation_euler().y;
+    const glm::vec3 ahead(std::sin(yaw), 0.0f, std::cos(yaw));
+    const glm::vec3 from = parked.body->global_position() + glm::vec3(0.0f, PROBE_HEIGHT, 0.0f);
+    eng::QueryFilter filter(Level::WORLD_LAYER, {&parked.body->body()});
+    if (!physics_.ray(from, from + ahead * OBSTACLE_AHEAD, filter)) return;
+    parked.body->set_yaw(yaw + glm::pi<float>());
+}
+
+void World::busy_hint() {
+    if (player->fallen > 0.0f)
+        player->hint("busy_fallen", "Сначала встань — курьер ещё на земле.", SHORT_HINT_COOLDOWN);
+    else
+        player->hint("busy", "Секунду — курьер занят.", SHORT_HINT_COOLDOWN);
 }
 
 void World::drain_battery(float metres) {
@@ -271,9 +301,9 @@ void World::vehicle_returned(std::unique_ptr<VehicleModel> model, const std::str
         if (!replaced) park_vehicle(kind, std::move(model), pos, 0.0f);
         banner("Пойман!",
                replaced ? std::string("Вор бросил транспорт и убежал. Его отвезли в мастерскую.")
-                        : "Вор бросил транспорт и убежал. Купи замок, чтобы такого не "
-                          "было (" +
-                              key_name("lock") + " — пристегнуть).");
+                        : text_format("Вор бросил транспорт и убежал. Купи замок, чтобы такого не "
+                                      "было (%s — пристегнуть).",
+                                      key_name("lock").c_str()));
         return;
     }
     if (!replaced) park_at_garage(std::move(model), kind, RETURNED_AT);

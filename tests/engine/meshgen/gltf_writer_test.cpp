@@ -169,8 +169,10 @@ TEST(MeshgenGltfWriter, TintsJoinTheirBaseInOnePrimitiveColouredPerVertex) {
 
     const auto& prims = g.meshes[0].primitives;
     ASSERT_EQ(prims.size(), 2u);
-    EXPECT_EQ(prims[0].material, base);
-    EXPECT_EQ(prims[1].material, rail);
+    // The tint draws with no primitive of its own, so the file leaves it out.
+    ASSERT_EQ(g.materials.size(), 2u);
+    EXPECT_EQ(g.materials[static_cast<size_t>(prims[0].material)].name, "ground");
+    EXPECT_EQ(g.materials[static_cast<size_t>(prims[1].material)].name, "rail");
     EXPECT_EQ(prims[1].attributes.count("COLOR_0"), 0u);
     const tinygltf::Accessor& pos = g.accessors[prims[0].attributes.at("POSITION")];
     const tinygltf::Accessor& col = g.accessors[prims[0].attributes.at("COLOR_0")];

@@ -104,8 +104,12 @@ TEST_F(Mishaps, AWallHitCrashesAndAHardOneKnocksTheRiderDown) {
         EXPECT_LT(pos().x, -80.0f);
         EXPECT_EQ(rec.falls, c.falls ? 1 : 0);
         EXPECT_EQ(player->fallen > 0.0f, c.falls);
-        EXPECT_EQ(rec.toasts.size(), c.falls ? 0u : 1u);
-        if (!c.falls) {
+        // Either way the rider is told.
+        ASSERT_EQ(rec.toasts.size(), 1u);
+        if (c.falls) {
+            EXPECT_EQ(rec.toasts[0].first,
+                      "Бах! Курьер слетел с транспорта — еда в сумке пострадала.");
+        } else {
             EXPECT_EQ(rec.toasts[0].first, "Бум! Аккуратнее — еда в сумке!");
             EXPECT_EQ(rec.toasts[0].second, 1.6f);
         }

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/core/game.h"
+#include "game/courier/mount_reach.h"
 #include "game/models/vehicle_model.h"
 #include "tests/game/courier_condition/condition_scene.h"
 
@@ -96,6 +97,10 @@ TEST_F(Mounting, GetsOffOntoTheFreeSideClearOfTheVehicle) {
                                        {{-4, 0, 0.45f}, {4, 3, 4}, false},
                                        {{-4, 0, -0.45f}, {-0.9f, 3, 0.45f}, false},
                                        {{0.9f, 0, -0.45f}, {4, 3, 0.45f}, false}};
+    const std::vector<Box> boxed_to_2m = {{{-2, 0, -2}, {2, 3, -0.45f}, false},
+                                          {{-2, 0, 0.45f}, {2, 3, 2}, false},
+                                          {{-2, 0, -0.45f}, {-0.9f, 3, 0.45f}, false},
+                                          {{0.9f, 0, -0.45f}, {2, 3, 0.45f}, false}};
     const DismountCase cases[] = {
         {"open ground: to the left", "bicycle", {}, 0.65f, 0.0f},
         {"wall on the left: to the right", "bicycle", {wall_left}, -0.65f, 0.0f},
@@ -107,6 +112,9 @@ TEST_F(Mounting, GetsOffOntoTheFreeSideClearOfTheVehicle) {
          -1.45f},
         {"the car: beside its wide footprint", "ecar", {}, 1.15f, 0.0f},
         {"boxed in: stays", "bicycle", boxed_in, 0.0f, 0.0f, true},
+        // Only the outermost ring is free: still within reach to get back on.
+        {"boxed in to 2 m: the outer ring, within reach", "bicycle", boxed_to_2m,
+         MOUNT_REACH - 0.1f, 0.0f},
     };
     for (const DismountCase& c : cases) {
         SCOPED_TRACE(c.what);

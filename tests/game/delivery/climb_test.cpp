@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "delivery_scene.h"
+#include "engine/model/animation_player.h"
 #include "game/courier/player.h"
 #include "game/orders/orders.h"
+#include "game/ui/stairwell_dims.h"
 #include "game/ui/stairwell_view.h"
+#include "game/ui/text_format.h"
 
 namespace game::test {
 namespace {
@@ -64,11 +67,20 @@ TEST_F(WayUp, FiveFloorsOfStairsCountUpAndTireTheCourier) {
     eng::Input::get().press("interact");
     std::vector<std::string> titles;
     double held = 0.0;
+    int wrong_floor = 0;
     while (top() == "stairs" && view()->progress < 3.9999 && held < 30.0) {
         tree.frame(TICK);
         held += TICK;
         if (titles.empty() || titles.back() != strip_title()) titles.push_back(strip_title());
+        // The title names the floor the courier is seen at (judged away
+        // from the last step before each landing, where either will do).
+        const float y = view()->courier()->position().y;
+        const float level = std::round(y / stairwell::H) * stairwell::H;
+        if (std::abs(y - level) < stairwell::RISE && y < level) continue;
+        const int seen = 1 + static_cast<int>(std::floor((y + 0.01f) / stairwell::H));
+        wrong_floor += strip_title() != text_format("Подъезд без лифта: этаж %d из 5", seen);
     }
+    EXPECT_EQ(wrong_floor, 0) << "frames whose title lags the landing";
     EXPECT_EQ(titles, (std::vector<std::string>{
                           "Подъезд без лифта: этаж 1 из 5", "Подъезд без лифта: этаж 2 из 5",
                           "Подъезд без лифта: этаж 3 из 5", "Подъезд без лифта: этаж 4 из 5",
@@ -81,9 +93,25 @@ TEST_F(WayUp, FiveFloorsOfStairsCountUpAndTireTheCourier) {
     EXPECT_TRUE(shows("Тук-тук! Квартира на 5-м этаже."));
     EXPECT_FALSE(button("Вверх!")->is_visible());
     eng::Input::get().release("interact");
-    const double knock = run_while_top("stairs");
+    double knock = 0.0;
+    while (top() == "stairs" && knock < 5.0) {
+        tree.frame(TICK);
+        knock += TICK;
+    }
     EXPECT_NEAR(knock, Stairwell3D::KNOCK_SECONDS, 2 * TICK);
     EXPECT_EQ(top(), "dialog");
+    // The customer meets the courier at the door upstairs: the stairwell
+    // stays under the meeting and the result, and goes with the result.
+    EXPECT_EQ(opened("stairs"), 1);
+    Stairwell3D* up = world->screens->stack.front().node->find_child_of_type<Stairwell3D>();
+    ASSERT_NE(up, nullptr);
+    ASSERT_TRUE(click("«Ваш заказ! Приятного аппетита!» (вежливо)"));
+    ASSERT_EQ(top(), "result");
+    EXPECT_EQ(opened("stairs"), 1);
+    run(0.3);
+    EXPECT_EQ(up->courier()->find_child_of_type<eng::AnimationPlayer>()->assigned(), "hand_over");
+    ASSERT_TRUE(click("Дальше"));
+    EXPECT_TRUE(world->screens->free());
 }
 
 TEST_F(WayUp, AnExhaustedCourierStillClimbsSlowly) {

@@ -117,6 +117,19 @@ TEST_F(DeliveryShots, WaitDoorStairsAndResult) {
     eng::Input::get().release("interact");
     ASSERT_EQ(world->screens->top_name(), "stairs");
     shot("delivery_stairs_door");
+    // The customer comes to that door: the meeting and the result stand
+    // over the stairwell, not over the street.
+    frames(120);
+    ASSERT_EQ(world->screens->top_name(), "dialog");
+    world->screens->_deliver(order, "polite");
+    world->screens->close_named("dialog");
+    frames(20);
+    ASSERT_EQ(world->screens->top_name(), "result");
+    eng::Image upstairs = shot("delivery_result_upstairs");
+    EXPECT_FALSE(views.main_3d_enabled()) << "still the stairwell behind";
+    EXPECT_LT(colour_gap(upstairs.pixel(640, 360), UiKit::CREAM), 0.1f);
+    order = order_in_bag(9);
+    world->orders->pickup(order);
 
     world->screens->close_all();
     frames(1);

@@ -7,7 +7,6 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
-#include "game/ui/phone_frame.h"
 #include "touch_scene.h"
 
 namespace game::test {
@@ -71,8 +70,8 @@ TEST_F(TouchPaint, OverThePhoneOnlyThePhoneButtonIsDrawnClearOfThePhone) {
     tree.frame(TICK);
     eng::DrawList list = paint();
     ASSERT_FALSE(list.vertices.empty());
-    glm::vec2 phone = phone_toggle_over_phone(WINDOW);
-    EXPECT_LT(phone.x + 60.0f, WINDOW.x - PHONE_FRAME_MARGIN - PHONE_FRAME_SIZE.x);
+    glm::vec2 phone = touch->phone_toggle();
+    EXPECT_LT(phone.x + 60.0f, WINDOW.x - world->screens->phone_reach_from_right());
     for (const eng::CanvasVertex& v : list.vertices)
         ASSERT_LT(glm::distance(v.pos, phone), 70.0f) << v.pos.x << ", " << v.pos.y;
 }

@@ -2,7 +2,6 @@
 // phone button that stays over the phone, and no layer without touch.
 #include <gtest/gtest.h>
 
-#include "game/ui/phone_frame.h"
 #include "touch_scene.h"
 
 namespace game::test {
@@ -93,9 +92,9 @@ TEST_F(TouchScreens, OverThePhoneOnlyItsButtonStaysAndClosesIt) {
     EXPECT_FALSE(tap_button("phone", 3));
     EXPECT_EQ(world->screens->top_name(), "phone");
     up(3);
-    glm::vec2 toggle = phone_toggle_over_phone(WINDOW);
+    glm::vec2 toggle = touch->phone_toggle();
     const float reach = touch_button("phone")->radius * 1.12f;
-    EXPECT_LT(toggle.x + reach, WINDOW.x - PHONE_FRAME_MARGIN - PHONE_FRAME_SIZE.x);
+    EXPECT_LT(toggle.x + reach, WINDOW.x - world->screens->phone_reach_from_right());
     EXPECT_TRUE(down(2, toggle));
     EXPECT_TRUE(world->screens->free());
     EXPECT_TRUE(up(2)) << "its lift goes nowhere else";

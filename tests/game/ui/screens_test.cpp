@@ -1,12 +1,17 @@
 // The screens as a player sees them: the main scene drawn offscreen at
 // 1280 x 720, checked at chosen pixels. With HOP_SHOT_DIR set, each frame
 // is also written there as a PNG to look at.
+#include "game/ui/screens.h"
+
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+#include "engine/scene/node_search.h"
+#include "engine/ui/button.h"
 #include "game/city/day_night.h"
-#include "game/ui/screens.h"
 #include "game/ui/title_menu.h"
+#include "game/ui/touch_controls.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/world.h"
 #include "tests/game/boot/offscreen_boot.h"
@@ -126,6 +131,72 @@ TEST_F(Screens, DaySummaryAtTheShiftsEnd) {
     frames(10);
     eng::Image summary = shot("summary");
     EXPECT_LT(distance(summary.pixel(640, 360), UiKit::CREAM), 0.1f);
+}
+
+// The pause menu and the settings open laid out wherever they open: after a
+// walk (the interface long settled), and after saving to the menu and
+// reloading.
+TEST_F(Screens, PauseAndSettingsAfterAWalkAndAfterTheMenu) {
+    boot({"--play", "--newgame"});
+    frames(3);
+    eng::Input& in = eng::Input::get();
+    in.press("move_forward");
+    frames(3 * 60);
+    in.release("move_forward");
+    frames(8 * 60);  // the chapter's banner gone, nothing on the HUD moving
+    in.inject_action_event("pause", true);
+    frames(2);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_TRUE(world && world->screens->top_name() == "pause");
+    eng::Image pause = shot("pause_after_walk");
+    EXPECT_LT(distance(pause.pixel(460, 260), UiKit::CREAM), 0.1f) << "centred";
+    EXPECT_GT(distance(pause.pixel(40, 40), UiKit::SKY), 0.2f) << "dimmed";
+
+    auto press = [&](const std::string& text) {
+        for (eng::Button* b :
+             eng::find_all_of_type<eng::Button>(*world->screens->stack.back().node))
+            if (b->text() == text) {
+                b->pressed.emit();
+                return true;
+            }
+        return false;
+    };
+    // Saved and reloaded (with --play straight back into play).
+    ASSERT_TRUE(press("Сохранить и выйти в меню"));
+    frames(4);
+    world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_NE(world, nullptr);
+    frames(8 * 60);
+    in.inject_action_event("pause", true);
+    frames(1);
+    ASSERT_TRUE(press("Настройки"));
+    frames(2);
+    ASSERT_EQ(world->screens->top_name(), "settings");
+    eng::Image form = shot("settings_after_menu");
+    EXPECT_LT(distance(form.pixel(640, 360), UiKit::CREAM), 0.1f) << "centred";
+    EXPECT_GT(distance(form.pixel(40, 40), UiKit::CREAM), 0.2f) << "not in the corner";
+}
+
+TEST_F(Screens, OnTouchThePhonesToggleWaitsLeftOfThePhone) {
+    boot({"--play", "--newgame", "--touch"});
+    frames(3);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_TRUE(world && world->touch);
+    world->screens->open_phone("orders");
+    frames(10);
+    eng::Image phone = shot("phone_touch");
+    // 1280 x 720 shows the 1600 x 900 layout at 0.8. The toggle's usual
+    // place is the phone's cream screen now; the toggle's disc, darker than
+    // the sky, sits left of the phone's dark frame.
+    const float k = 0.8f;
+    EXPECT_LT(distance(phone.pixel(int((1600 - 70) * k), int(290 * k)), UiKit::CREAM), 0.1f);
+    const glm::vec2 toggle = world->touch->phone_toggle() * k;
+    EXPECT_GT(distance(phone.pixel(int(toggle.x), int(toggle.y)), UiKit::SKY), 0.15f);
+    // Its disc ends short of the frame's dark edge.
+    const float disc = 52.0f * 1.12f * k;
+    const float frame_left = (1600.0f - world->screens->phone_reach_from_right()) * k;
+    EXPECT_LT(toggle.x + disc, frame_left);
+    EXPECT_LT(brightness(phone.pixel(int(frame_left) + 4, 450)), 0.25f) << "the frame is there";
 }
 
 }  // namespace

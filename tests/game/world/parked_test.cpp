@@ -214,5 +214,64 @@ TEST_F(Parked, AVehicleBroughtBackAfterAGarageSwapLeavesOneVehicleInTheStreet) {
     }
 }
 
+TEST_F(Parked, AFarVehicleIsSaidOnceAWhileHoweverOftenFIsPressed) {
+    build();
+    double now = 0.0;
+    world->player->hints.clock = [&now] { return now; };
+    stand_off(3.0f);
+    for (int i = 0; i < 120; ++i) {
+        eng::Input::get().inject_action_event("mount", true);
+        run(TICK);
+    }
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "Транспорт далеко. Подойди ближе."), 1);
+    now = World::SHORT_HINT_COOLDOWN + 0.1;
+    eng::Input::get().inject_action_event("mount", true);
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "Транспорт далеко. Подойди ближе."), 2);
+}
+
+TEST_F(Parked, FIsAnsweredWhileTheCourierIsBusyOrDown) {
+    build();
+    world->player->hints.clock = [] { return 0.0; };
+    stand_off(1.5f);
+    world->player->busy = 0.9f;  // as right after a pickup
+    eng::Input::get().inject_action_event("mount", true);
+    EXPECT_TRUE(toasted("Секунду — курьер занят."));
+    EXPECT_FALSE(world->player->riding());
+    world->player->busy = 0.0f;
+    world->player->fall();
+    eng::Input::get().inject_action_event("mount", true);
+    EXPECT_TRUE(toasted("Сначала встань — курьер ещё на земле."));
+    // Up again: F works.
+    run(Player::FALL_SECONDS + 2.0);
+    eng::Input::get().inject_action_event("mount", true);
+    EXPECT_TRUE(world->player->riding());
+}
+
+TEST_F(Parked, AFallAtSpeedIntoAWallIsToldAndTheVehicleTurnsAwayFromIt) {
+    build();
+    stand_off(1.0f);
+    world->mount_parked();
+    run(1.0);
+    std::optional<eng::RayHit> wall = nearest_wall();
+    ASSERT_TRUE(wall);
+    face_wall(*wall, 14.0f);
+    eng::Input::get().press("move_forward");
+    eng::Input::get().press("sprint");
+    for (int i = 0; i < 10 * 60 && world->player->fallen <= 0.0f; ++i)
+        run(TICK);
+    eng::Input::get().release("move_forward");
+    eng::Input::get().release("sprint");
+    ASSERT_GT(world->player->fallen, 0.0f) << "the crash knocked the rider off";
+    EXPECT_TRUE(toasted("Бах! Курьер слетел с транспорта — еда в сумке пострадала."));
+    ASSERT_FALSE(world->parked.empty());
+    // Getting back on rides away from the wall.
+    run(Player::FALL_SECONDS + 2.0);
+    world->mount_parked();
+    ASSERT_TRUE(world->player->riding());
+    const glm::vec3 n(wall->normal.x, 0.0f, wall->normal.z);
+    const float h = world->player->heading;
+    EXPECT_GT(glm::dot(glm::vec3(std::sin(h), 0.0f, std::cos(h)), n), 0.5f);
+}
+
 }  // namespace
 }  // namespace game::test

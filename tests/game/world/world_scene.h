@@ -3,7 +3,9 @@
 // scene builds it, with a private save folder and what it says recorded.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <glm/gtc/constants.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +13,10 @@
 #include "engine/core/files.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "game/core/game.h"
 #include "game/courier/player.h"
+#include "game/level/level.h"
 #include "game/orders/orders.h"
 #include "game/ui/screens.h"
 #include "game/world/world.h"
@@ -60,6 +64,36 @@ class WorldScene : public ::testing::Test {
     void place(glm::vec3 p) {
         world->player->set_global_position(p);
         world->player->character().set_velocity(glm::vec3(0.0f));
+    }
+    // The nearest house wall round the courier within 25 m at handlebar
+    // height: a hit as near 2 m higher and a metre to either side, not a
+    // post the rider could slip round.
+    std::optional<eng::RayHit> nearest_wall() const {
+        const eng::PhysicsWorld* physics = world->find_service<eng::PhysicsWorld>();
+        if (!physics) return std::nullopt;
+        const glm::vec3 from = world->player->global_position() + glm::vec3(0.0f, 1.0f, 0.0f);
+        std::optional<eng::RayHit> wall;
+        for (int i = 0; i < 16; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / 16.0f;
+            const glm::vec3 dir(std::sin(a), 0.0f, std::cos(a));
+            auto hit = physics->ray(from, from + dir * 25.0f, Level::WORLD_LAYER);
+            if (!hit || std::abs(hit->normal.y) > 0.3f) continue;
+            const glm::vec3 side(dir.z, 0.0f, -dir.x);
+            bool flat = true;
+            for (glm::vec3 off : {glm::vec3(0.0f, 2.0f, 0.0f), side, -side}) {
+                auto other = physics->ray(from + off, from + off + dir * 25.0f, Level::WORLD_LAYER);
+                flat = flat && other && std::abs(other->fraction - hit->fraction) < 0.06f;
+            }
+            if (flat && (!wall || hit->fraction < wall->fraction)) wall = hit;
+        }
+        return wall;
+    }
+    // Puts the riding courier `metres` from the wall, square on to it.
+    void face_wall(const eng::RayHit& wall, float metres) {
+        const glm::vec3 n = glm::normalize(glm::vec3(wall.normal.x, 0.0f, wall.normal.z));
+        place(wall.point + n * metres + glm::vec3(0.0f, -0.9f, 0.0f));
+        world->player->heading = std::atan2(-n.x, -n.z);
+        world->player->speed = 0.0f;
     }
     // An offer of the district put in the phone; accepted unless told not.
     OrderPtr new_order(bool accept = true) {

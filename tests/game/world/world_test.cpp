@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "game/city/day_night.h"
 #include "game/core/game.h"
 #include "game/courier/courier_rig.h"
@@ -77,6 +78,7 @@ TEST_F(WorldTest, FocusIsTheNearestUsablePointWithinReachAndHeight) {
     world->player->busy = 0.9f;
     eng::Input::get().inject_action_event("interact", true);
     EXPECT_EQ(used, 0);
+    EXPECT_TRUE(toasted("Секунду — курьер занят.")) << "the key is answered";
     world->player->busy = 0.0f;
     eng::Input::get().inject_action_event("interact", true);
     EXPECT_EQ(used, 1);
@@ -189,6 +191,41 @@ TEST_F(WorldTest, OnFootWithAnOrderOnlyTheBoxIsHeldWhateverTheLookDoes) {
     run(TICK);
     EXPECT_TRUE(held("HELD_box")) << "after a new model";
     EXPECT_FALSE(held("HELD_phone"));
+}
+
+TEST_F(WorldTest, ARiderHeldAgainstAWallGoesNowhereAndSpendsNothing) {
+    for (const char* kind : {"bicycle", "scooter"}) {
+        SCOPED_TRACE(kind);
+        Game& g = Game::get();
+        g.state["owned"]["scooter"] = true;
+        g.state["vehicle"] = kind;
+        build();
+        stand_off(1.0f);
+        world->mount_parked();
+        ASSERT_TRUE(world->player->riding());
+        run(1.0);
+        std::optional<eng::RayHit> wall = nearest_wall();
+        ASSERT_TRUE(wall);
+        face_wall(*wall, 1.2f);
+        // Up to the wall, then held against it with the throttle on.
+        eng::Input::get().press("move_forward");
+        run(1.5);
+        const glm::vec3 at = world->player->global_position();
+        const double stamina = world->player->stamina, battery = world->battery;
+        run(3.0);
+        float top = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            run(TICK);
+            top = std::max(top, std::abs(world->player->speed));
+        }
+        eng::Input::get().release("move_forward");
+        const glm::vec3 now = world->player->global_position();
+        EXPECT_LT(glm::length(glm::vec2(now.x - at.x, now.z - at.z)), 0.1f) << "pressed on";
+        EXPECT_LT(top, 1.0f) << "the speed is the motion";
+        EXPECT_NEAR(world->battery, battery, 0.05) << "no metres ridden";
+        EXPECT_NEAR(world->player->stamina, stamina, 0.5) << "no pedalling into the wall";
+        tree.set_scene(nullptr);
+    }
 }
 
 TEST_F(WorldTest, AFailedSaveIsToldOnceAsAToastAndTheNextSaveWritesTheState) {
