@@ -13,6 +13,8 @@ install_packages
 configure_and_build "$BUILD"
 generate_content "$BUILD"
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+# The game installed into a temporary prefix, started the way a player would.
+"$ROOT/scripts/install_test.sh" "$BUILD"
 
 # The same engine and pages built for the browser, checked in headless Chromium.
 HOP_BUILD_DIR="$BUILD" "$ROOT/scripts/web_test.sh"

@@ -14,6 +14,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
+#include "engine/render/effect_budget.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/offscreen_views.h"
 #include "engine/ui/ui_system.h"
@@ -45,7 +46,9 @@ bool configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
             eng::log_error(limit->error);
             return false;
         }
-        cfg.max_frames = limit->frames;
+        // The soak counts frames of play from the first tick of the shift
+        // clock, so --frames 54000 is one whole shift; it ends the run itself.
+        if (!flags.has("soak")) cfg.max_frames = limit->frames;
     }
     // Harnesses measure and compare frames: each one the same step.
     if (game::plays_harness(flags) || flags.has("menushot"))
@@ -77,6 +80,7 @@ eng::RenderSettings render_settings(const game::Game& g) {
             .shadows = g.settings.shadows && !g.flag("noshadow"),
             .render_scale = q == 0 ? 0.5f : 1.0f,
             .low_end = g.platform().web || g.platform().mobile,
+            .software = eng::is_software_rasteriser(g.platform().adapter_name),
             .glow = !g.flag("noglow")};
 }
 
@@ -90,6 +94,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     game::init_folders(game::harness_name(flags));
+    // Which copy of the content a run reads is the first thing to know when
+    // an installed game misbehaves.
+    eng::log_info("data folder: " + eng::data_dir().string());
     eng::AppConfig cfg;
     // Exit status 2: the command line cannot be run as given.
     if (!configure_app(flags, cfg)) return 2;

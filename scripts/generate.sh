@@ -14,7 +14,7 @@ fi
 
 # Each generator lives in BUILD/tools/<name> and takes the assets folder and
 # the content folder; a missing one is simply not built yet.
-for tool in model_gen icon_gen sound_gen music_gen voice_gen district_gen picture_gen; do
+for tool in model_gen icon_gen app_icon_gen sound_gen music_gen voice_gen district_gen picture_gen; do
   if [ -x "$BUILD/tools/$tool" ]; then
     "$BUILD/tools/$tool" --assets "$ASSETS" --content "$ROOT/content"
   fi

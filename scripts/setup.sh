@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   fonts-dejavu-core fonts-symbola fonts-inter-variable
   fluidsynth fluid-soundfont-gm espeak-ng sox
+  desktop-file-utils
 
 )
 

@@ -1,8 +1,9 @@
 // A frame of the play scene: the Old Town built as the game builds it, the
 // courier riding a loop of its streets with traffic, people and the HUD,
-// drawn at 1280x720 at quality 0 (half-size 3D view, as on a software
-// renderer). draw:0 runs the frames without drawing them, draw:1 draws the
-// 3D view only, draw:2 the HUD over it as the game does.
+// drawn at 1280x720. draw:0 runs the frames without drawing them, draw:1
+// draws the 3D view only, draw:2 the HUD over it as the game does. quality:0
+// draws the 3D view at half size, as the game does there; quality:1 at full
+// size with shadows and the screen effects the adapter is given.
 //
 //   LP_NUM_THREADS=2 bench_play
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "bench/offscreen_window.h"
 #include "engine/core/files.h"
 #include "engine/core/scene_tree.h"
+#include "engine/render/effect_budget.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/game.h"
@@ -37,13 +39,13 @@ struct Play {
     game::World* world = nullptr;
     double build_ms = 0.0;
 
-    Play() {
+    explicit Play(int quality) {
         if (const char* dir = std::getenv("HOP_DATA_DIR")) eng::set_data_dir(dir);
         game::Game& g = game::Game::get();
         g = game::Game();
         g.startup({"--newgame"});
         g.state["district"] = "old_town";
-        g.settings.quality = 0;
+        g.settings.quality = quality;
         eng::UiSystem::bind_default_actions();
         ui = tree.root()->add<eng::UiSystem>();
         ui->set_default_theme(game::UiKit::theme());
@@ -82,15 +84,20 @@ void report(benchmark::State& state, std::vector<double>& ms, double build_ms) {
 
 void BM_PlayFrame(benchmark::State& state) {
     bool draw = state.range(0) != 0, hud = state.range(0) == 2;
+    const int quality = static_cast<int>(state.range(1));
     if (draw && !bench_window().has_gl()) {
         state.SkipWithError("no GL");
         return;
     }
-    Play play;
+    Play play(quality);
     eng::Renderer renderer;
     if (draw) {
         renderer.init();
-        renderer.set_settings({.quality = 0, .shadows = true, .render_scale = 0.5f});
+        renderer.set_settings(
+            {.quality = quality,
+             .shadows = true,
+             .render_scale = quality == 0 ? 0.5f : 1.0f,
+             .software = eng::is_software_rasteriser(bench_window().adapter_name())});
     }
     auto one = [&] {
         play.keep_riding();
@@ -113,10 +120,12 @@ void BM_PlayFrame(benchmark::State& state) {
     report(state, ms, play.build_ms);
 }
 BENCHMARK(BM_PlayFrame)
-    ->Arg(2)
-    ->Arg(1)
-    ->Arg(0)
-    ->ArgNames({"draw"})
+    ->Args({2, 0})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({2, 1})
+    ->Args({1, 1})
+    ->ArgNames({"draw", "quality"})
     ->Iterations(FRAMES)
     ->Unit(benchmark::kMillisecond);
 

@@ -69,7 +69,10 @@ bool App::init(const AppConfig& config) {
 
 void App::shutdown() {
     if (sdl_started_) keep_loaded_libraries();
-    if (gl_) SDL_GL_DeleteContext(gl_);
+    if (gl_) {
+        pacer_.reset();
+        SDL_GL_DeleteContext(gl_);
+    }
     gl_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -229,6 +232,7 @@ bool App::step(SceneTree& tree) {
         if (render_) render_();
         if (last && !config_.screenshot.empty()) save_screenshot(config_.screenshot);
         SDL_GL_SwapWindow(window_);
+        if (config_.mode == AppMode::Offscreen) pacer_.frame_done();
     }
     return !last;
 }

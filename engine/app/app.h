@@ -10,6 +10,8 @@
 #include <glm/vec2.hpp>
 #include <string>
 
+#include "engine/gfx/frame_pacer.h"
+
 namespace eng {
 
 class SceneTree;
@@ -88,6 +90,7 @@ class App {
     AppConfig config_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext gl_ = nullptr;
+    FramePacer pacer_;  // offscreen only: its swap does not pace the frames
     std::function<void()> render_;
     uint64_t last_ticks_ = 0;
     long long frames_ = 0;

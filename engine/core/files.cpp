@@ -22,14 +22,25 @@
 namespace eng {
 
 namespace {
+constexpr const char* DATA_FOLDER = "hop-courier";
+
+std::string env_or_empty(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
 fs::path& data_dir_storage() {
     static fs::path dir = [] {
-        if (const char* env = std::getenv("HOP_DATA_DIR"); env && *env) return fs::path(env);
 #ifdef __EMSCRIPTEN__
+        if (std::string env = env_or_empty("HOP_DATA_DIR"); !env.empty()) return fs::path(env);
         // The page's data package is mounted here (web/shell.html).
         return fs::path("/assets");
 #else
-        return fs::path(HOP_DEFAULT_ASSETS);
+        std::error_code ec;
+        return locate_data_dir({.env_dir = env_or_empty("HOP_DATA_DIR"),
+                                .exe = fs::read_symlink("/proc/self/exe", ec),
+                                .xdg_dirs = env_or_empty("XDG_DATA_DIRS"),
+                                .built_in = HOP_DEFAULT_ASSETS});
 #endif
     }();
     return dir;
@@ -45,6 +56,28 @@ fs::path& user_dir_storage() {
     return dir;
 }
 }  // namespace
+
+fs::path locate_data_dir(const DataDirHints& hints) {
+    if (!hints.env_dir.empty()) return fs::path(hints.env_dir);
+    std::error_code ec;
+    auto usable = [&ec](const fs::path& p) { return !p.empty() && fs::is_directory(p, ec); };
+    if (!hints.exe.empty()) {
+        const fs::path prefix = hints.exe.parent_path().parent_path();
+        for (fs::path beside : {prefix / "share" / DATA_FOLDER, prefix / "assets"})
+            if (usable(beside)) return beside;
+    }
+    std::string_view dirs = hints.xdg_dirs.empty() ? std::string_view("/usr/local/share:/usr/share")
+                                                   : std::string_view(hints.xdg_dirs);
+    while (!dirs.empty()) {
+        const size_t colon = dirs.find(':');
+        const std::string_view one = dirs.substr(0, colon);
+        dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
+        // Relative entries are invalid in XDG_DATA_DIRS and are ignored.
+        if (one.empty() || one.front() != '/') continue;
+        if (fs::path p = fs::path(one) / DATA_FOLDER; usable(p)) return p;
+    }
+    return hints.built_in;
+}
 
 const fs::path& data_dir() {
     return data_dir_storage();

@@ -10,10 +10,24 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
-// The game data folder, holding what content files call "assets/...". Resolved
-// from $HOP_DATA_DIR, else the folder given at build time.
+// The game data folder, holding what content files call "assets/...".
+// Resolved once by locate_data_dir from this process's environment and path.
 const fs::path& data_dir();
 void set_data_dir(fs::path dir);
+
+// Where the data folder is looked for; empty members are skipped.
+struct DataDirHints {
+    std::string env_dir{};   // $HOP_DATA_DIR: the developer's or player's override
+    fs::path exe{};          // the running program
+    std::string xdg_dirs{};  // $XDG_DATA_DIRS ("" means the standard /usr/local/share:/usr/share)
+    fs::path built_in{};     // the build's own assets folder
+};
+// The first that exists of: env_dir (taken as given, so a wrong override
+// shows up as missing files instead of silently using other data); beside the
+// program as an install lays it out (<exe>/../../share/hop-courier) or as the
+// build tree does (<exe>/../../assets); <dir>/hop-courier for each XDG data
+// folder; built_in. Falls back to built_in when none exists.
+fs::path locate_data_dir(const DataDirHints& hints);
 
 // Maps a data-file reference ("assets/levels/x.json", or "levels/x.json") to
 // a path inside the data folder. Absolute paths and any ".." component are

@@ -2,6 +2,8 @@
 // Which screen effects a quality level pays for. The environment and the
 // camera say how an effect looks; this says whether it runs at all, so
 // that quality 0 and the low-end path cost nothing beyond the scene itself.
+#include <string_view>
+
 namespace eng {
 
 struct EffectBudget {
@@ -17,7 +19,11 @@ struct EffectBudget {
 // 0: nothing; 1: glow and 2x multisampling; 2: also ambient occlusion and
 // depth of field. On the low-end path multisampling, ambient occlusion and
 // depth of field are off, and quality 1 and 2 smooth edges cheaply instead.
-EffectBudget effect_budget(int quality, bool low_end);
+// On a software rasteriser multisampling and glow are off as well.
+EffectBudget effect_budget(int quality, bool low_end, bool software = false);
+
+// Whether the GL renderer string names a rasteriser that runs on the CPU.
+bool is_software_rasteriser(std::string_view renderer);
 
 // The multisampling an off-screen view asking for `samples` gets.
 int view_msaa(int samples, bool low_end);

@@ -15,6 +15,10 @@ struct RenderSettings {
     // The platform's low-end renderer (web, mobile): no multisampling,
     // ambient occlusion or depth of field at any quality.
     bool low_end = false;
+    // A rasteriser running on the CPU (llvmpipe, SwiftShader): every pixel
+    // of every pass is CPU time, so multisampling and glow are dropped at
+    // any quality and edges are smoothed cheaply instead.
+    bool software = false;
     // Glow where the quality allows it (a developer switch to measure it).
     bool glow = true;
 };

@@ -130,18 +130,13 @@ void Renderer::draw_sky(unsigned frame_flags) {
 }
 
 void Renderer::upscale(const RenderTarget& from, GLuint target, glm::ivec2 size) {
-    const GlProgram* p = programs_.upscale();
+    // A filtered blit: no program, no state to set or restore.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    const glm::ivec2 src = from.size();
+    glBlitFramebuffer(0, 0, src.x, src.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
-    if (!p) return;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    p->use();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, from.texture().id());
-    glBindVertexArray(empty_vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.draw_calls;
 }
 
@@ -337,8 +332,9 @@ void Renderer::draw(OffscreenView3D& view) {
     glm::ivec2 size = view.size();
     if (!ready_ || size.x <= 0 || size.y <= 0 || !view.target().resize(size)) return;
     ViewSmoothing smoothing;
-    smoothing.msaa = view_msaa(view.msaa(), settings_.low_end);
-    smoothing.cheap_aa = settings_.low_end && view.msaa() >= 2 && settings_.quality >= 1;
+    const bool low_end = settings_.low_end || settings_.software;
+    smoothing.msaa = view_msaa(view.msaa(), low_end);
+    smoothing.cheap_aa = low_end && view.msaa() >= 2 && settings_.quality >= 1;
     render(view.world(), size, view.target().framebuffer(), view.buffers(), smoothing);
 }
 

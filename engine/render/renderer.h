@@ -47,7 +47,7 @@ class Renderer {
     const RenderSettings& settings() const { return settings_; }
     // What the current settings allow of the screen effects.
     EffectBudget budget() const {
-        EffectBudget b = effect_budget(settings_.quality, settings_.low_end);
+        EffectBudget b = effect_budget(settings_.quality, settings_.low_end, settings_.software);
         if (!settings_.glow) {
             b.glow = false;
             b.glow_levels = 0;

@@ -141,7 +141,7 @@ void Sfx::play_music(std::string_view name) {
         return;
     }
     music_name_ = name;
-    auto file = library_.pick(name, eng::global_rng());
+    auto file = library_.pick(name, takes_rng_);
     music_missing_ = !file;
     if (!file) {
         warn_once(name, "no music for \"" + std::string(name) + "\"");

@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_engine.h"
+#include "engine/core/random.h"
 #include "game/audio/music_library.h"
 
 namespace game {
@@ -85,6 +87,10 @@ class Sfx {
     std::filesystem::path dir_;
     eng::AudioEngine audio_;
     MusicLibrary library_;
+    // Which take of a tune plays hangs on when the last one ended, which is
+    // the audio device's real time: a stream of its own keeps that out of
+    // the game's stream, so a run with a fixed seed repeats.
+    eng::Rng takes_rng_{std::random_device{}()};
     std::map<std::string, std::shared_ptr<const eng::Sound>, std::less<>> sounds_;
     std::vector<eng::SoundPlayer> pool_;
     std::map<std::string, eng::SoundPlayer, std::less<>> loops_;

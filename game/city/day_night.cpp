@@ -164,7 +164,12 @@ void DayNight::apply() {
 void DayNight::process(double delta) {
     if (running) {
         hour += delta * speed / SEC_PER_HOUR;
-        if (hour >= END_H) {
+        ++frames_run;
+        // A frame's step of 1/60 s is not exact in binary: summed over a
+        // shift it falls short of 23:00 by a hair, which would put the end
+        // one frame late. Far below a frame, the tolerance only absorbs that.
+        constexpr double ROUNDING_H = 1e-7;
+        if (hour >= END_H - ROUNDING_H) {
             hour = END_H;
             running = false;
             if (!over_announced_) {

@@ -40,6 +40,8 @@ class DayNight : public eng::Node3D {
 
     double hour = START_H;
     bool running = true;
+    // Frames the clock has moved on in this scene (the pause's are not among them).
+    long long frames_run = 0;
     double speed = 1.0;
     float rain = 0.0f, rain_target = 0.0f;
     float snow = 0.0f, snow_target = 0.0f;

@@ -13,17 +13,19 @@ class HintCooldowns {
   public:
     static constexpr double DEFAULT_COOLDOWN = 25.0;
 
-    // Seconds of real time since the game started; tests replace it.
-    std::function<double()> clock = &HintCooldowns::run_seconds;
+    // Seconds of play, as the courier's own frames count them: the same
+    // tips at the same moments whatever the frame rate, paused or headless,
+    // so a run with a fixed seed repeats. Tests may set a clock instead.
+    std::function<double()> clock;
+    void advance(double seconds) { played_ += seconds; }
 
     // True when `id` may show now; it is then silent for `cooldown` s.
     bool take(const std::string& id, double cooldown);
 
-    static double run_seconds();
-
   private:
     // Id -> the time from which it may show again.
     std::map<std::string, double> next_;
+    double played_ = 0.0;
 };
 
 }  // namespace game

@@ -170,6 +170,7 @@ void Player::_set_shapes() {
 
 void Player::physics_process(double delta_d) {
     if (!_started()) return;
+    hints.advance(delta_d);
     float delta = static_cast<float>(delta_d);
     crash_cd = std::max(0.0f, crash_cd - delta);
     glm::vec3 at = global_position();

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_tree.h"
 #include "game/city/day_night.h"
+#include "game/core/flag_help.h"
 #include "game/core/game.h"
 #include "game/courier/player.h"
 #include "game/level/nav.h"
@@ -28,9 +29,12 @@ SoakHarness::SoakHarness(HarnessHost host, std::filesystem::path out)
     csv_ = SoakSample::csv_header() + "\n";
     eng::write_text_atomic(out_dir() / "soak.csv", csv_);
     if (bisect_) segments_.push_back({"baseline", {}});
+    if (auto limit = frame_limit(Game::get().flags); limit && limit->error.empty())
+        frame_limit_ = limit->frames;
 }
 
 void SoakHarness::tick(double delta) {
+    if (done_) return;
     auto now = std::chrono::steady_clock::now();
     if (last_frame_) {
         double ms = std::chrono::duration<double, std::milli>(now - *last_frame_).count();
@@ -46,8 +50,16 @@ void SoakHarness::tick(double delta) {
         segment_frames_ = 0;
         return;
     }
+    count_played(*w);
     drive(*w, delta);
     watch_minute(*w);
+    watch_shift(*w);
+    if (frame_limit_ > 0 && played >= frame_limit_) {
+        eng::log_info("soak done: " + totals());
+        done_ = true;
+        finish(failure_.empty() ? 0 : 1);
+        return;
+    }
     if (bisect_ && segment_frames_ >= SEGMENT_WARM_UP + SEGMENT_FRAMES) next_segment();
 }
 
@@ -107,6 +119,33 @@ void SoakHarness::watch_minute(World& w) {
     if (minute == minute_) return;
     minute_ = minute;
     report(w, minute);
+}
+
+void SoakHarness::count_played(const World& w) {
+    // The harness runs on through the pause its own taps close, so play is
+    // what the shift clock ran; past 23:00, when the clock stands, every
+    // frame counts, so a run past the shift still ends. A rebuilt scene's
+    // clock counts from naught again.
+    if (!w.daynight) return;
+    const long long run = w.daynight->frames_run;
+    if (run != clock_frames_)
+        played += run > clock_frames_ ? run - clock_frames_ : run;
+    else if (!w.daynight->running)
+        ++played;
+    clock_frames_ = run;
+}
+
+void SoakHarness::watch_shift(World& w) {
+    if (shift_at > 0 || !w.daynight || w.daynight->hour < DayNight::END_H) return;
+    shift_at = played;
+    eng::log_info("soak: the shift is over (23:00) after " + std::to_string(played) +
+                  " frames of play; " + totals());
+}
+
+std::string SoakHarness::totals() const {
+    return std::to_string(played) + " frames, " + std::to_string(legs) + " routes, " +
+           std::to_string(falls_) + " falls, " + std::to_string(log_.count("unstuck")) +
+           " rescues, " + std::to_string(reports) + " minutes logged";
 }
 
 void SoakHarness::report(World& w, int minute) {
@@ -176,7 +215,11 @@ void SoakHarness::fail(const std::string& why) {
 }
 
 void SoakHarness::write_json() const {
-    eng::Json j = {{"legs", legs}, {"failure", failure_}, {"minutes", eng::Json::array()}};
+    eng::Json j = {{"legs", legs},
+                   {"frames", played},
+                   {"shift_over_at", shift_at},
+                   {"failure", failure_},
+                   {"minutes", eng::Json::array()}};
     for (const SoakSample& s : samples_)
         j["minutes"].push_back(s.to_json());
     eng::write_text_atomic(out_dir() / "soak.json", j.dump(1));

@@ -8,7 +8,8 @@
 // a minute. With --bisect it plays same-seed segments, the first with every
 // feature, then with each switch off alone, then all off, and prints what
 // each feature costs a frame. It leaves the rules alone; it only drives and
-// watches.
+// watches. --frames N ends it after N frames of play, counted from the shift
+// clock's first tick, so 54000 frames at 1/60 s are exactly one shift.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -36,8 +37,10 @@ class SoakHarness : public Harness {
 
     SoakHarness(HarnessHost host, std::filesystem::path out);
 
-    int legs = 0;     // routes started
-    int reports = 0;  // minutes logged
+    int legs = 0;            // routes started
+    int reports = 0;         // minutes logged
+    long long played = 0;    // frames of play: those the shift clock ran
+    long long shift_at = 0;  // the frame of play the shift ended on, 0 before
     const std::vector<SoakSample>& samples() const { return samples_; }
     // Why the run failed, "" while it has not.
     const std::string& failure() const { return failure_; }
@@ -53,6 +56,10 @@ class SoakHarness : public Harness {
     void drive(World& w, double delta);
     void next_leg(World& w);
     void watch_minute(World& w);
+    void count_played(const World& w);
+    void watch_shift(World& w);
+    // The run's closing line: what the rides came to.
+    std::string totals() const;
     void report(World& w, int minute);
     void check_memory();
     void fail(const std::string& why);
@@ -76,6 +83,9 @@ class SoakHarness : public Harness {
     bool bisect_ = false;
     std::vector<Segment> segments_;
     int segment_frames_ = 0;
+    long long frame_limit_ = 0;   // --frames: frames of play, 0 for no end
+    long long clock_frames_ = 0;  // the clock's frames_run at the last tick
+    bool done_ = false;           // the frames asked for are played
 };
 
 }  // namespace game

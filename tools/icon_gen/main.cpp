@@ -3,7 +3,6 @@
 // gear item, plus "coins" and "tools". Run after model_gen.
 //   icon_gen --assets BUILD/assets --content CONTENT [--force]
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,9 +10,10 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/md5.h"
+#include "engine/core/tool_args.h"
+#include "engine/gfx/matte.h"
 #include "engine/render/renderer.h"
 #include "icon_scene.h"
-#include "matte.h"
 
 namespace {
 
@@ -70,24 +70,10 @@ bool up_to_date(const eng::fs::path& dir, const std::string& hash) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    eng::fs::path assets;
-    bool force = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc)
-            assets = argv[++i];
-        else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc)
-            ++i;
-        else if (std::strcmp(argv[i], "--force") == 0)
-            force = true;
-        else {
-            eng::log_error(std::string("icon_gen: unknown argument ") + argv[i]);
-            return 2;
-        }
-    }
-    if (assets.empty()) {
-        eng::log_error("usage: icon_gen --assets DIR [--content DIR] [--force]");
-        return 2;
-    }
+    const auto args = eng::parse_tool_args(argc, argv, "icon_gen");
+    if (!args) return 2;
+    const eng::fs::path& assets = args->assets;
+    const bool force = args->force;
     eng::fs::path dir = assets / "ui" / "icons";
     std::string hash = inputs_hash(assets);
     if (!force && up_to_date(dir, hash)) {
@@ -121,9 +107,9 @@ int main(int argc, char** argv) {
         for (int k = 0; k < 2; ++k) {
             scene.set_background(glm::vec3(static_cast<float>(k)));
             app.step(scene.tree());
-            shots[k] = icon_gen::read_frame(SIZE, SIZE);
+            shots[k] = eng::read_frame(SIZE, SIZE);
         }
-        if (icon_gen::difference_matte(shots[0], shots[1])
+        if (eng::difference_matte(shots[0], shots[1])
                 .save_png(dir / (std::string(icon.id) + ".png")))
             ++written;
     }

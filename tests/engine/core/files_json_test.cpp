@@ -51,6 +51,44 @@ TEST(Files, DataPathsStayInsideTheDataFolder) {
         EXPECT_FALSE(eng::data_path(bad).has_value()) << bad;
 }
 
+// The data folder is found the same way from the build tree, an install
+// and a bare copy of the program; the override always wins.
+TEST(Files, DataFolderFoundBesideTheProgramThenThroughXdgDirs) {
+    TempDir dir;
+    const fs::path prefix = dir.path / "prefix", tree = dir.path / "build";
+    const fs::path shared = dir.path / "xdg" / "hop-courier", built = dir.path / "built";
+    for (const fs::path& p : {prefix / "share" / "hop-courier", tree / "assets", shared, built})
+        fs::create_directories(p);
+    const std::string xdg =
+        (dir.path / "none").string() + ":relative:" + (dir.path / "xdg").string();
+    struct Case {
+        const char* what;
+        eng::DataDirHints hints;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"override wins even when missing",
+         {.env_dir = "/nowhere", .exe = prefix / "bin" / "hop-courier", .built_in = built},
+         "/nowhere"},
+        {"installed",
+         {.exe = prefix / "bin" / "hop-courier", .xdg_dirs = xdg, .built_in = built},
+         prefix / "share" / "hop-courier"},
+        {"build tree",
+         {.exe = tree / "game" / "courier", .xdg_dirs = xdg, .built_in = built},
+         tree / "assets"},
+        {"bare copy, XDG folders in order",
+         {.exe = dir.path / "copy" / "bin" / "hop-courier", .xdg_dirs = xdg, .built_in = built},
+         shared},
+        {"nothing found",
+         {.exe = dir.path / "copy" / "bin" / "hop-courier",
+          .xdg_dirs = (dir.path / "none").string(),
+          .built_in = built},
+         built},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(eng::locate_data_dir(c.hints), c.expected) << c.what;
+}
+
 TEST(Json, TypedReadsFallBackAndConvertReals) {
     auto j =
         eng::parse_json(R"({"n": 3.0, "i": 7, "f": 2.75, "s": "x", "b": true, "o": {}, "a": []})");

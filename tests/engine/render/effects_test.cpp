@@ -57,16 +57,22 @@ TEST(PostPlan, QualityLevelsRunOnlyTheirEffects) {
         bool active, glow, ssao, dof;
         int msaa;
         bool cheap_aa;
+        bool software = false;
     };
     for (Case c : {Case{0, false, false, false, false, false, 0, false},
                    Case{0, true, false, false, false, false, 0, false},
                    Case{1, false, true, true, false, false, 2, false},
                    Case{1, true, true, true, false, false, 0, true},
                    Case{2, false, true, true, true, true, 2, false},
-                   Case{2, true, true, true, false, false, 0, true}}) {
-        EffectBudget b = effect_budget(c.quality, c.low_end);
+                   Case{2, true, true, true, false, false, 0, true},
+                   // A CPU rasteriser pays for every pass: cheap edges, no glow.
+                   Case{0, false, false, false, false, false, 0, false, true},
+                   Case{1, false, true, false, false, false, 0, true, true},
+                   Case{2, false, true, false, false, false, 0, true, true}}) {
+        EffectBudget b = effect_budget(c.quality, c.low_end, c.software);
         PostPlan p = plan_post(env, &dof, b, b.msaa, b.cheap_aa);
-        SCOPED_TRACE(testing::Message() << "quality " << c.quality << " low " << c.low_end);
+        SCOPED_TRACE(testing::Message() << "quality " << c.quality << " low " << c.low_end
+                                        << " software " << c.software);
         EXPECT_EQ(p.active, c.active);
         EXPECT_EQ(p.glow, c.glow);
         EXPECT_EQ(p.ssao, c.ssao);
@@ -81,6 +87,17 @@ TEST(PostPlan, QualityLevelsRunOnlyTheirEffects) {
     EXPECT_EQ(view_msaa(4, false), 4);
     EXPECT_EQ(view_msaa(8, false), 4);
     EXPECT_EQ(view_msaa(4, true), 0);
+}
+
+TEST(PostPlan, SoftwareRasterisersAreKnownByTheirRendererString) {
+    for (const char* cpu : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Google SwiftShader",
+                            "ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device "
+                            "(Subzero) (0x0000C0DE)), SwiftShader driver)"})
+        EXPECT_TRUE(is_software_rasteriser(cpu)) << cpu;
+    for (const char* gpu :
+         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (radeonsi)",
+          "NVIDIA GeForce GTX 1060/PCIe/SSE2", ""})
+        EXPECT_FALSE(is_software_rasteriser(gpu)) << gpu;
 }
 
 TEST_F(Effects, QualityZeroDrawsNoPassWhateverTheEnvironmentAsks) {

@@ -73,6 +73,19 @@ TEST_F(DayNightTest, TheShiftEndsOnceAtElevenAndTheClockStops) {
     EXPECT_DOUBLE_EQ(dn->hour, DayNight::END_H);
 }
 
+// Fifteen game hours at 60 frames a second are 54,000 frames: the shift
+// ends on the last of them, not a frame later for the rounding of 1/60 s.
+TEST_F(DayNightTest, AWholeShiftIsExactly54000FramesOfOneSixtieth) {
+    make();
+    for (int i = 0; i < 53999; ++i)
+        tree.frame(1.0 / 60.0);
+    EXPECT_TRUE(dn->running);
+    EXPECT_EQ(overs, 0);
+    tree.frame(1.0 / 60.0);
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(dn->clock_text(), "23:00");
+}
+
 TEST_F(DayNightTest, ClockTextAndDarkness) {
     make();
     struct Case {

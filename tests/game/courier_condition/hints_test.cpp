@@ -29,11 +29,15 @@ TEST(HintCooldowns, EachIdWaitsOutItsOwnCooldown) {
     }
 }
 
-TEST(HintCooldowns, RunsOnTheRealClockByDefault) {
+// Without a clock the cooldowns count the seconds of play they are told of,
+// never the wall clock, so a fixed-seed run shows the same tips at any speed.
+TEST(HintCooldowns, CountPlayedSecondsByDefault) {
     HintCooldowns hints;
-    EXPECT_TRUE(hints.take("x", 1000.0));
-    EXPECT_FALSE(hints.take("x", 1000.0));
-    EXPECT_GE(HintCooldowns::run_seconds(), 0.0);
+    EXPECT_TRUE(hints.take("x", 10.0));
+    hints.advance(9.9);
+    EXPECT_FALSE(hints.take("x", 10.0));
+    hints.advance(0.1);
+    EXPECT_TRUE(hints.take("x", 10.0));
 }
 
 using Condition = ConditionScene;

@@ -1,4 +1,4 @@
-#include "matte.h"
+#include "engine/gfx/matte.h"
 
 #include <epoxy/gl.h>
 
@@ -6,10 +6,10 @@
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
-namespace icon_gen {
+namespace eng {
 
-eng::Image read_frame(int width, int height) {
-    eng::Image raw(width, height), out(width, height);
+Image read_frame(int width, int height) {
+    Image raw(width, height), out(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
@@ -19,9 +19,9 @@ eng::Image read_frame(int width, int height) {
     return out;
 }
 
-eng::Image difference_matte(const eng::Image& black, const eng::Image& white) {
+Image difference_matte(const Image& black, const Image& white) {
     int w = black.width(), h = black.height();
-    eng::Image out(w, h);
+    Image out(w, h);
     // The backgrounds as they came out of the renderer (tone mapping
     // included), measured in a corner nothing is drawn in.
     glm::vec4 b0 = black.pixelf(0, 0), w0 = white.pixelf(0, 0);
@@ -39,4 +39,4 @@ eng::Image difference_matte(const eng::Image& black, const eng::Image& white) {
     return out;
 }
 
-}  // namespace icon_gen
+}  // namespace eng
