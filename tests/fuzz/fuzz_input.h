@@ -1,8 +1,13 @@
 #pragma once
 // What every fuzz target shares: the bytes as text, and a quiet log (a
 // target that logs each refusal spends its time writing to the terminal).
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -19,6 +24,20 @@ inline void quiet_log() {
         return true;
     }();
     (void)once;
+}
+
+// A folder of this process's own for the files a target writes.
+inline std::filesystem::path scratch_dir(const std::string& name) {
+    auto d = std::filesystem::temp_directory_path() /
+             ("hop-fuzz-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+// The input as the file the loader will read.
+inline void write_file(const std::filesystem::path& path, const uint8_t* data, size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 }  // namespace fuzz

@@ -20,17 +20,11 @@
 
 namespace {
 
-class CityShots : public boot_test::OffscreenBoot {
+class CityShots : public boot_test::PlaySceneShot {
   protected:
-    static void SetUpTestSuite() {
-        OffscreenBoot::SetUpTestSuite();
-        ok = ok && renderer().init();
-    }
-
     void SetUp() override {
-        OffscreenBoot::SetUp();
+        PlaySceneShot::SetUp();
         if (IsSkipped()) return;
-        tree.root()->provide<eng::OffscreenViews>(&views);
         // A chapter 3 game resumed in «Сити» at half past twelve.
         eng::Json state = game::new_state();
         state["district"] = "city";
@@ -50,9 +44,7 @@ class CityShots : public boot_test::OffscreenBoot {
     // The 3D view, then the interface, as the game draws a frame.
     eng::Image shot(const char* name) {
         ui->update_layout();
-        renderer().draw_frame(world->world(), app->drawable_size(), &views);
-        ui->draw(app->drawable_size());
-        return save_frame(name);
+        return draw_play(*world, name);
     }
     // Pixels of the red paint, lit or in shade, in rows y0 to y1.
     static int red_pixels(const eng::Image& img, int y0, int y1) {
@@ -65,7 +57,6 @@ class CityShots : public boot_test::OffscreenBoot {
         return n;
     }
 
-    eng::OffscreenViews views;
     game::World* world = nullptr;
 };
 
