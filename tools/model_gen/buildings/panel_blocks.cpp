@@ -16,7 +16,7 @@ using glm::vec3;
 
 namespace {
 
-struct BlockSpec {
+struct BlockPlan {
     const char* id;
     float w, d;
     int floors, entrances, bays;
@@ -25,7 +25,7 @@ struct BlockSpec {
     bool lift;
 };
 
-const BlockSpec BLOCKS[] = {
+const BlockPlan BLOCKS[] = {
     {"panel_tall", 28, 13, 16, 2, 9, "#eef0ea", pal::TURQ, true},
     {"panel_point", 18, 16, 14, 1, 6, "#f1ebe0", pal::CORAL, true},
     {"panel_long", 48, 12, 10, 4, 16, "#e9eef2", pal::SUN, true},
@@ -40,7 +40,7 @@ constexpr int NUMBER_FROM = 2, NUMBER_TO = 4;
 constexpr float NUMBER_HALF = 3.2f;
 
 // Where each stairwell door stands along the front.
-std::vector<float> entrance_us(const BlockSpec& b) {
+std::vector<float> entrance_us(const BlockPlan& b) {
     std::vector<float> us;
     for (int i = 0; i < b.entrances; ++i)
         us.push_back(b.entrances == 1
@@ -57,7 +57,7 @@ bool near_any(float u, const std::vector<float>& us, float half) {
 
 class Block {
   public:
-    Block(const BlockSpec& spec, Model& m) : b_(spec), k_(m), f_(faces_of(spec.w, spec.d)) {}
+    Block(const BlockPlan& plan, Model& m) : b_(plan), k_(m), f_(faces_of(plan.w, plan.d)) {}
 
     void build() {
         height_ = storeys_height(b_.floors);
@@ -200,7 +200,7 @@ class Block {
         return m;
     }
 
-    const BlockSpec& b_;
+    const BlockPlan& b_;
     Kit k_;
     Faces f_;
     float height_ = 0.0f;
@@ -211,9 +211,9 @@ class Block {
 }  // namespace
 
 void make_panel_blocks(Output& out) {
-    for (const BlockSpec& spec : BLOCKS) {
+    for (const BlockPlan& plan : BLOCKS) {
         Model m;
-        Block block(spec, m);
+        Block block(plan, m);
         block.build();
         out.write(m, "buildings", block.entry());
     }
