@@ -77,6 +77,7 @@ void Hud::build_wallet(eng::Control* parent) {
     wallet->add_style_override("panel", hud_style::card());
     if (!touch_) wallet->place(eng::LayoutPreset::TopLeft, {MARGIN, MARGIN});
     wallet->set_h_size_flags(eng::size_flags::SHRINK_BEGIN);
+    wallet->set_draw_cached(true);
     eng::VBoxContainer* col = hud_column(wallet, 4);
     eng::HBoxContainer* money = hud_row(col, 10);
     Icon::make(money, "coin", 30)->set_v_size_flags(eng::size_flags::SHRINK_CENTER);
@@ -95,6 +96,7 @@ void Hud::build_top_centre() {
     col->place(eng::LayoutPreset::CenterTop, {0.0f, 14.0f});
     eng::HBoxContainer* clock = hud_row(col, 14);
     clock->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
+    clock->set_draw_cached(true);
     clock_ = UiKit::hud_label(clock, "", 28);
     UiKit::set_weight(clock_, 700);
     weather_ = UiKit::hud_label(clock, "", 26, hud_style::WEATHER);
@@ -104,12 +106,15 @@ void Hud::build_top_centre() {
     objective_->set_h_align(eng::HAlign::Center);
     objective_->set_custom_minimum_size({OBJECTIVE_W, 0.0f});
     objective_->set_visible(false);
+    objective_->set_draw_cached(true);
     // Under the clock and the objective, so it stays above the road's
     // vanishing point and the rider still sees what is coming.
     banner_ = col->add<HudBanner>();
     banner_->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
+    banner_->set_draw_cached(true);
     toasts_ = col->add<ToastList>();
     toasts_->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
+    toasts_->set_draw_cached(true);
 }
 
 void Hud::build_bottom() {
@@ -120,6 +125,7 @@ void Hud::build_bottom() {
     prompt_text_ = UiKit::label(prompt_, "", 26, UiKit::WHITE);
     UiKit::set_weight(prompt_text_, 600);
     prompt_->set_visible(false);
+    prompt_->set_draw_cached(true);
 }
 
 void Hud::toast(const std::string& text, float seconds) {
@@ -223,10 +229,10 @@ void Hud::rebuild_cards(const std::vector<HudOrder>& orders) {
     // downward under the meters with touch controls.
     if (touch_) {
         for (const HudOrder& o : orders)
-            cards_->add<OrderCard>(o);
+            cards_->add<OrderCard>(o)->set_draw_cached(true);
     } else {
         for (auto it = orders.rbegin(); it != orders.rend(); ++it)
-            cards_->add<OrderCard>(*it);
+            cards_->add<OrderCard>(*it)->set_draw_cached(true);
     }
 }
 
