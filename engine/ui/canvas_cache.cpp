@@ -1,7 +1,5 @@
 #include "engine/ui/canvas_cache.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,17 +19,6 @@ uint64_t version_of(const DrawCommand& c) {
     return c.texture ? c.texture->version() : 0;
 }
 }  // namespace
-
-CanvasCache::~CanvasCache() {
-    release();
-}
-
-void CanvasCache::release() {
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (texture_) glDeleteTextures(1, &texture_);
-    fbo_ = texture_ = 0;
-    gl_size_ = glm::ivec2(0);
-}
 
 bool CanvasCache::same(const DrawList& list) const {
     if (list.vertices.size() != list_.vertices.size() ||
@@ -71,24 +58,9 @@ void CanvasCache::record(DrawList& list, glm::ivec2 viewport) {
 
 unsigned CanvasCache::framebuffer() {
     if (empty()) return 0;
-    if (fbo_ && gl_size_ == size_) return fbo_;
-    release();
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
     // Shown pixel for pixel: no filtering to soften it.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glGenFramebuffers(1, &fbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) release();
-    gl_size_ = size_;
-    return fbo_;
+    if (!buffer_.ensure(size_, {.linear = false})) return 0;
+    return buffer_.framebuffer();
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/gfx/color_buffer.h"
 #include "engine/ui/draw_list.h"
 
 namespace eng {
@@ -15,7 +16,6 @@ namespace eng {
 class CanvasCache : public CanvasTexture {
   public:
     CanvasCache() = default;
-    ~CanvasCache() override;
     CanvasCache(const CanvasCache&) = delete;
     CanvasCache& operator=(const CanvasCache&) = delete;
 
@@ -36,14 +36,14 @@ class CanvasCache : public CanvasTexture {
     const DrawList& recording() const { return list_; }
 
     // ---- GL, for the canvas renderer.
-    unsigned gl_texture() override { return texture_; }
-    // The framebuffer over the picture, made or resized to `size()`.
+    unsigned gl_texture() override { return buffer_.texture().id(); }
+    // The framebuffer over the picture, made or resized to `size()`; 0 when
+    // GL refuses.
     unsigned framebuffer();
     void mark_drawn() { pending_ = false; }
 
   private:
     bool same(const DrawList& list) const;
-    void release();
 
     DrawList list_;
     std::vector<uint64_t> versions_;  // of each command's texture
@@ -51,8 +51,7 @@ class CanvasCache : public CanvasTexture {
     bool pending_ = false;
     bool recorded_ = false;
     int redraws_ = 0;
-    unsigned texture_ = 0, fbo_ = 0;
-    glm::ivec2 gl_size_{0};
+    ColorBuffer buffer_;
 };
 
 }  // namespace eng
