@@ -29,8 +29,9 @@ bool CanvasCache::same(const DrawList& list) const {
         if (!same_command(list.commands[i], list_.commands[i]) ||
             version_of(list.commands[i]) != versions_[i])
             return false;
-    return std::memcmp(list.vertices.data(), list_.vertices.data(),
-                       list.vertices.size() * sizeof(CanvasVertex)) == 0 &&
+    return (list.vertices.empty() ||
+            std::memcmp(list.vertices.data(), list_.vertices.data(),
+                        list.vertices.size() * sizeof(CanvasVertex)) == 0) &&
            list.indices == list_.indices;
 }
 
