@@ -33,6 +33,10 @@ class UiLayer : public Node {
     void set_design_size(glm::vec2 size, glm::vec2 portrait = {});
     // The design size the window fits now.
     glm::vec2 design_size() const;
+    // Whether a window of that size fits the `portrait` design of a layer
+    // that has one, and the scale a window gives a design (1 without one).
+    static bool upright(glm::vec2 window) { return window.y > window.x; }
+    static float fit_scale(glm::vec2 window, glm::vec2 design);
     // Called by the interface with the window's drawable size.
     void set_viewport(glm::vec2 window);
     float scale() const { return scale_; }

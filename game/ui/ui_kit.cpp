@@ -35,7 +35,7 @@ void UiKit::full(eng::Control* c) {
 
 eng::UiLayer* UiKit::layer(eng::Node* parent, int z, std::string name) {
     auto* l = parent->add<eng::UiLayer>(z, std::move(name));
-    l->set_design_size(DESIGN_SIZE);
+    l->set_design_size(DESIGN_SIZE, PORTRAIT_DESIGN_SIZE);
     l->set_theme(theme());
     return l;
 }

@@ -36,7 +36,7 @@ TEST(FlagHelp, FrameCountIsAWholeNumberAboveZero) {
     EXPECT_FALSE(game::frame_limit(game::Flags::parse({"--play"})));
     auto ok = game::frame_limit(game::Flags::parse({"--frames", "120"}));
     ASSERT_TRUE(ok);
-    EXPECT_EQ(ok->frames, 120);
+    EXPECT_EQ(ok->value, 120);
     EXPECT_TRUE(ok->error.empty());
     for (const char* bad : {"0", "-5", "1.5", "12abc", "99999999999999999999"}) {
         auto limit = game::frame_limit(game::Flags::parse({"--frames", bad}));
