@@ -173,7 +173,11 @@ void Control::set_custom_minimum_size(glm::vec2 s) {
 }
 
 glm::vec2 Control::combined_minimum_size() const {
-    return glm::max(custom_min_, content_minimum_size());
+    glm::vec2 custom = custom_min_;
+    // Widths chosen for a wide design give way to a narrow one.
+    if (custom.x > 0.0f)
+        if (const UiLayer* l = layer()) custom.x = std::min(custom.x, l->widest_control());
+    return glm::max(custom, content_minimum_size());
 }
 
 void Control::set_h_size_flags(int f) {

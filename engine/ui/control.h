@@ -103,7 +103,8 @@ class Control : public Node {
     void set_custom_minimum_size(glm::vec2 s);
     glm::vec2 custom_minimum_size() const { return custom_min_; }
     // The larger of the custom minimum and what the content needs (text,
-    // style margins, children for containers).
+    // style margins, children for containers). The custom width is held to
+    // what the layer allows (`UiLayer::widest_control`).
     glm::vec2 combined_minimum_size() const;
     void set_h_size_flags(int flags);
     void set_v_size_flags(int flags);

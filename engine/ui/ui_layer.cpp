@@ -1,6 +1,7 @@
 #include "engine/ui/ui_layer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/control.h"
 
@@ -53,9 +54,17 @@ void UiLayer::set_design_size(glm::vec2 size, glm::vec2 portrait) {
     set_viewport(window_);
 }
 
+bool UiLayer::fits_portrait() const {
+    return upright(window_) && portrait_.x > 0.0f && portrait_.y > 0.0f;
+}
+
 glm::vec2 UiLayer::design_size() const {
-    bool narrow = upright(window_) && portrait_.x > 0.0f && portrait_.y > 0.0f;
-    return narrow ? portrait_ : design_;
+    return fits_portrait() ? portrait_ : design_;
+}
+
+float UiLayer::widest_control() const {
+    if (!fits_portrait()) return std::numeric_limits<float>::infinity();
+    return std::max(0.0f, size_.x - 2.0f * NARROW_MARGIN);
 }
 
 float UiLayer::fit_scale(glm::vec2 window, glm::vec2 design) {

@@ -45,7 +45,8 @@ all but the tour keep their saves in harness/<name>/ under the user folder):
                       frame at a fixed 1/30 s
   --menushot DIR      the title menu without and with a save, the settings,
                       the new game's question and the loading card at three
-                      window sizes, as PNGs in DIR; then exits
+                      window sizes (or --width by --height), as PNGs in DIR;
+                      then exits
   --out DIR           where a harness writes (default: its user folder)
   Tour, trailer and menushot draw: run them with --offscreen.
   Feature switches: --nofx (no ambient effects) --noglow --nonpc (no people)

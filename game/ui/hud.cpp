@@ -107,7 +107,7 @@ Hud::Hud(World& world) : eng::Control("Hud"), world_(world) {
 Hud::~Hud() = default;
 
 void Hud::build_wallet() {
-    wallet_ = add<eng::PanelContainer>();
+    wallet_ = add<eng::PanelContainer>("Wallet");
     wallet_->set_mouse_filter(eng::MouseFilter::Ignore);
     wallet_->add_style_override("panel", hud_style::card());
     wallet_->set_h_size_flags(eng::size_flags::SHRINK_BEGIN);
@@ -150,7 +150,7 @@ void Hud::build_top_centre() {
 }
 
 void Hud::build_bottom() {
-    prompt_ = add<eng::PanelContainer>();
+    prompt_ = add<eng::PanelContainer>("Prompt");
     prompt_->set_mouse_filter(eng::MouseFilter::Ignore);
     prompt_->add_style_override("panel", UiKit::box(UiKit::TURQ, UiKit::INK, 4, 20, 14));
     prompt_->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
@@ -268,6 +268,14 @@ void Hud::arrange_upright() {
     put(cards_, foot_row_);
     cards_->set_v_size_flags(eng::size_flags::SHRINK_END);
     foot_->place(eng::LayoutPreset::BottomWide, {m, -(clear.bottom + UPRIGHT_CLEAR)});
+}
+
+std::vector<const eng::Control*> Hud::areas() const {
+    std::vector<const eng::Control*> out{wallet_, clock_, weather_, objective_, banner_,
+                                         toasts_, meters_, minimap_, prompt_};
+    for (const auto& card : cards_->children())
+        out.push_back(static_cast<const eng::Control*>(card.get()));
+    return out;
 }
 
 void Hud::toast(const std::string& text, float seconds) {

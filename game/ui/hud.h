@@ -80,6 +80,8 @@ class Hud : public eng::Control {
     const eng::Label* money_label() const { return money_; }
     const eng::Label* rating_label() const { return rating_; }
     const eng::VBoxContainer* cards() const { return cards_; }
+    // Every area that may show, each card on its own: what must not overlap.
+    std::vector<const eng::Control*> areas() const;
     int card_builds() const { return card_builds_; }
 
   private:

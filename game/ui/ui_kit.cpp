@@ -40,6 +40,11 @@ eng::UiLayer* UiKit::layer(eng::Node* parent, int z, std::string name) {
     return l;
 }
 
+bool UiKit::narrow(const eng::Control* c) {
+    const eng::UiLayer* l = c ? c->layer() : nullptr;
+    return l && l->fits_portrait();
+}
+
 eng::Label* UiKit::label(eng::Node* parent, std::string text, float size, Color color, bool wrap,
                          eng::HAlign align) {
     auto* l = parent->add<eng::Label>(std::move(text));

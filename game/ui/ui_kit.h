@@ -85,6 +85,9 @@ class UiKit {
     static void full(eng::Control* c);
     // A new interface layer under parent: design size, shared theme.
     static eng::UiLayer* layer(eng::Node* parent, int z, std::string name = {});
+    // The control's layer fits its narrow design now (an upright window):
+    // screens built now stack what stands side by side on a wide one.
+    static bool narrow(const eng::Control* c);
 
     // ---- Widgets.
     static eng::Label* label(eng::Node* parent, std::string text, float size = 24,

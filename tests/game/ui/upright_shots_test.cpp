@@ -1,0 +1,110 @@
+// Every screen of the play scene on a phone held upright (390 x 844 at
+// pixel ratio 3 and 360 x 800 at 2), drawn offscreen over the Old Town as
+// the game draws it: each screen stays on the window and none of its texts
+// is under 12 CSS pixels. With HOP_SHOT_DIR set the frames are left there
+// as PNGs to look at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/ui/label.h"
+#include "engine/ui/ui_layer.h"
+#include "game/ui/hud.h"
+#include "game/ui/screens.h"
+#include "game/ui/ui_kit.h"
+#include "game/world/world.h"
+#include "tests/game/boot/offscreen_boot.h"
+#include "tests/game/hud/hud_orders.h"
+
+namespace {
+
+struct Upright {
+    int w, h;
+    float ratio;
+};
+
+// The smallest text on the screen now, in CSS pixels, and the controls
+// whose text runs off the window.
+struct TextCheck {
+    float smallest = 1e9f;
+    std::vector<std::string> off;
+};
+
+void check_texts(const eng::Node* n, const eng::UiLayer& layer, float ratio, TextCheck& out) {
+    if (auto* c = dynamic_cast<const eng::Control*>(n); c && !c->is_visible_in_tree()) return;
+    if (auto* l = dynamic_cast<const eng::Label*>(n); l && !l->text().empty()) {
+        out.smallest = std::min(out.smallest, l->get_font_size() * layer.scale() / ratio);
+        float left = l->layer_transform().apply({0.0f, 0.0f}).x;
+        if (left < -1.0f || left + l->size().x > layer.size().x + 1.0f) out.off.push_back(l->text());
+    }
+    for (const auto& k : n->children())
+        check_texts(k.get(), layer, ratio, out);
+}
+
+class UprightShots : public boot_test::PlaySceneShot {
+  protected:
+    void TearDown() override {
+        if (ok) app->resize(1280, 720);
+        PlaySceneShot::TearDown();
+    }
+    void turn(const Upright& u) {
+        app->resize(u.w, u.h);
+        ui->set_viewport_size(glm::vec2(app->drawable_size()));
+        frames(2);
+    }
+    // Shoots the screen a step opened and checks its texts.
+    void screen(game::World& world, const Upright& u, const std::string& name,
+                const std::function<void()>& open) {
+        SCOPED_TRACE(name);
+        open();
+        frames(30);
+        std::string file = name + "_" + std::to_string(u.w) + "x" + std::to_string(u.h);
+        draw_play(world, file.c_str());
+        TextCheck t;
+        check_texts(world.ui, *world.ui, u.ratio, t);
+        EXPECT_GE(t.smallest, 12.0f);
+        EXPECT_TRUE(t.off.empty()) << t.off.size() << " texts leave the window, first: "
+                                   << (t.off.empty() ? "" : t.off.front());
+        world.screens->close_all();
+        frames(2);
+    }
+};
+
+TEST_F(UprightShots, EveryScreenFitsAndReads) {
+    boot({"--play", "--newgame", "--touch"});
+    frames(3);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_TRUE(world && world->screens && world->hud);
+    for (const Upright& u : {Upright{1170, 2532, 3.0f}, Upright{720, 1600, 2.0f}}) {
+        turn(u);
+        ASSERT_TRUE(world->ui->fits_portrait());
+        std::vector<game::HudOrder> orders = {
+            game::test::with_time(
+                game::test::carried(7, "Пицца «Маргарита»", "hot", 72, 64, 14), 75, 3),
+            game::test::at_kitchen(8, "Торт «Наполеон»", "waiting", 12.4)};
+        world->hud->feeds.orders = [orders] { return orders; };
+        world->toast("Заказ принят: Пицца «Маргарита»", 10.0f);
+        world->banner("Новая глава", "Михалыч ждёт тебя у фонтана на площади.");
+        screen(*world, u, "hud", [] {});
+        screen(*world, u, "pause", [&] { world->screens->open_pause(); });
+        screen(*world, u, "settings", [&] { world->screens->open_settings(); });
+        screen(*world, u, "controls", [&] { world->screens->open_controls(); });
+        screen(*world, u, "dialog", [&] {
+            world->screens->open_dialog(
+                "Михалыч",
+                "Смотри: вот твой первый заказ. Забери пиццу в «Часовщике» и отвези по адресу, "
+                "пока она горячая.",
+                {{"Понял, еду!", [] {}}, {"А где это?", [] {}}});
+        });
+        screen(*world, u, "phone_orders", [&] { world->screens->open_phone("orders"); });
+        screen(*world, u, "phone_map", [&] { world->screens->open_phone("map"); });
+        screen(*world, u, "phone_profile", [&] { world->screens->open_phone("profile"); });
+        screen(*world, u, "summary", [&] { world->screens->open_summary(); });
+        screen(*world, u, "garage", [&] { world->screens->open_garage("vehicle"); });
+        screen(*world, u, "kiosk", [&] { world->screens->open_kiosk(); });
+    }
+}
+
+}  // namespace
