@@ -31,9 +31,11 @@ constexpr float PROMPT_LIFT = 36.0f;
 // cards that share their row with the meters.
 constexpr float UPRIGHT_MARGIN = 16.0f;
 constexpr float UPRIGHT_NEWS_W = 500.0f;
-constexpr float UPRIGHT_MAP = 150.0f;
+constexpr float UPRIGHT_MAP = 130.0f;
+constexpr float UPRIGHT_GAP = 6.0f;  // between areas in the same holder
 constexpr float UPRIGHT_CARD_W = 280.0f;
-constexpr float UPRIGHT_CLEAR = 10.0f;  // between the HUD and a touch control
+constexpr float TOUCH_CLEAR = 6.0f;    // between the HUD and a touch control
+constexpr float BANNER_FRAME = 28.0f;  // the banner's border and padding
 
 eng::VBoxContainer* hud_column(eng::Node* parent, float sep) {
     eng::VBoxContainer* col = UiKit::vbox(parent, sep);
@@ -62,17 +64,23 @@ void put(eng::Control* c, eng::Node* holder) {
 
 // How far down from the top and up from the bottom of a layer the touch
 // controls reach, in the layer's units.
+// The row of buttons under the top edge: where it begins, left and down,
+// and where it ends.
 struct TouchClearance {
     float top = 0.0f, bottom = 0.0f;
+    float row_top = 1e9f, row_left = 1e9f;
 };
 TouchClearance touch_clearance(const eng::UiLayer& layer) {
     glm::vec2 window = layer.size() * layer.scale();
     TouchClearance c;
     for (const eng::Rect2& r : TouchControls::footprint(window)) {
-        if (r.center().y < 0.5f * window.y)
+        if (r.center().y < 0.5f * window.y) {
             c.top = std::max(c.top, r.end().y / layer.scale());
-        else
+            c.row_top = std::min(c.row_top, r.pos.y / layer.scale());
+            c.row_left = std::min(c.row_left, r.pos.x / layer.scale());
+        } else {
             c.bottom = std::max(c.bottom, layer.size().y - r.pos.y / layer.scale());
+        }
     }
     return c;
 }
@@ -88,10 +96,10 @@ Hud::Hud(World& world) : eng::Control("Hud"), world_(world) {
     left_ = hud_column(this, 12);
     top_ = hud_column(this, 6);
     top_->set_alignment(eng::BoxAlign::Begin);
-    head_ = hud_column(this, 10);
+    head_ = hud_column(this, UPRIGHT_GAP);
     head_row_ = hud_row(head_, 10);
     head_gap_ = hud_gap(head_row_);
-    foot_ = hud_column(this, 10);
+    foot_ = hud_column(this, UPRIGHT_GAP);
     foot_row_ = hud_row(foot_, 10);
     foot_gap_ = hud_gap(foot_row_);
 
@@ -177,6 +185,8 @@ void Hud::arrange() {
     bool upright = l && l->design_size() == UiKit::PORTRAIT_DESIGN_SIZE;
     shape_ = upright ? Shape::Upright : touch_ ? Shape::TouchColumn : Shape::Corners;
     left_->set_visible(shape_ != Shape::Corners);
+    left_->set_separation(upright ? UPRIGHT_GAP : 12.0f);
+    news_->set_separation(upright ? UPRIGHT_GAP : 6.0f);
     top_->set_visible(shape_ != Shape::Upright);
     head_->set_visible(shape_ == Shape::Upright);
     foot_->set_visible(shape_ == Shape::Upright);
@@ -199,9 +209,16 @@ void Hud::arrange() {
     if (shape_ != Shape::Upright) {
         put(weather_, clock_row_);
         clock_row_->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
-        objective_->set_custom_minimum_size({OBJECTIVE_W, 0.0f});
-        banner_->set_text_width(HudBanner::TEXT_WIDTH);
-        toasts_->set_width(ToastList::WIDTH);
+        // Beside the touch controls' top row the news stays narrower than it.
+        float news_w = OBJECTIVE_W;
+        if (shape_ == Shape::TouchColumn && l) {
+            TouchClearance clear = touch_clearance(*l);
+            news_w = std::min(news_w, 2.0f * (clear.row_left - TOUCH_CLEAR - 0.5f * l->size().x));
+            minimap_->set_side(std::min(Minimap::SIZE, clear.row_top - MARGIN - TOUCH_CLEAR));
+        }
+        objective_->set_custom_minimum_size({news_w, 0.0f});
+        banner_->set_text_width(std::min(HudBanner::TEXT_WIDTH, news_w - BANNER_FRAME));
+        toasts_->set_width(std::min(ToastList::WIDTH, news_w));
         put(clock_box_, top_);
         put(news_, top_);
         top_->place(eng::LayoutPreset::CenterTop, {0.0f, 14.0f});
@@ -253,10 +270,10 @@ void Hud::arrange_upright() {
     put(clock_box_, head_row_);
     put(weather_, clock_box_);
     clock_row_->set_h_size_flags(eng::size_flags::SHRINK_END);
-    head_row_->set_custom_minimum_size({0.0f, std::max(0.0f, clear.top + UPRIGHT_CLEAR - m)});
+    head_row_->set_custom_minimum_size({0.0f, std::max(0.0f, clear.top + TOUCH_CLEAR - m)});
     put(news_, head_);
     objective_->set_custom_minimum_size({news_w, 0.0f});
-    banner_->set_text_width(news_w - 28.0f);
+    banner_->set_text_width(news_w - BANNER_FRAME);
     toasts_->set_width(news_w);
     head_->place(eng::LayoutPreset::TopWide, {m, m});
 
@@ -267,11 +284,11 @@ void Hud::arrange_upright() {
     put(foot_gap_, foot_row_);
     put(cards_, foot_row_);
     cards_->set_v_size_flags(eng::size_flags::SHRINK_END);
-    foot_->place(eng::LayoutPreset::BottomWide, {m, -(clear.bottom + UPRIGHT_CLEAR)});
+    foot_->place(eng::LayoutPreset::BottomWide, {m, -(clear.bottom + TOUCH_CLEAR)});
 }
 
 std::vector<const eng::Control*> Hud::areas() const {
-    std::vector<const eng::Control*> out{wallet_, clock_, weather_, objective_, banner_,
+    std::vector<const eng::Control*> out{wallet_, clock_,  weather_, objective_, banner_,
                                          toasts_, meters_, minimap_, prompt_};
     for (const auto& card : cards_->children())
         out.push_back(static_cast<const eng::Control*>(card.get()));

@@ -18,9 +18,9 @@ using Apply = std::function<void()>;
 
 // The name beside its control, or above it in a narrow window.
 eng::BoxContainer* row(eng::VBoxContainer* column, const std::string& text) {
-    const bool narrow = UiKit::narrow(column);
-    eng::BoxContainer* r = narrow ? static_cast<eng::BoxContainer*>(UiKit::vbox(column, 4))
-                                  : UiKit::hbox(column);
+    const bool narrow = UiKit::narrow();
+    eng::BoxContainer* r =
+        narrow ? static_cast<eng::BoxContainer*>(UiKit::vbox(column, 4)) : UiKit::hbox(column);
     eng::Label* l = UiKit::label(r, text, 24);
     if (!narrow) l->set_custom_minimum_size({SettingsPanel::LABEL_W, 0});
     l->set_v_size_flags(eng::size_flags::SHRINK_CENTER);
@@ -60,7 +60,7 @@ template <class T>
 void choices(eng::VBoxContainer* column, const std::string& text,
              std::vector<std::pair<std::string, T>> options, T& value, const Apply& after) {
     eng::BoxContainer* r = row(column, text);
-    if (UiKit::narrow(column)) r = UiKit::hbox(r);
+    if (UiKit::narrow()) r = UiKit::hbox(r);
     auto buttons = std::make_shared<std::vector<eng::Button*>>();
     auto mark = [buttons](size_t chosen) {
         for (size_t i = 0; i < buttons->size(); ++i)

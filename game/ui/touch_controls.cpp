@@ -145,6 +145,9 @@ std::vector<eng::Rect2> TouchControls::footprint(glm::vec2 window) {
 }
 
 glm::vec2 TouchControls::phone_toggle() const {
+    // Upright the phone stands below the top row: the toggle keeps its place.
+    const TouchButton* phone = touch_button("phone");
+    if (narrow() && phone) return phone->centre(size());
     float reach = world && world->screens ? world->screens->phone_reach_from_right() : 0.0f;
     // The phone lives on the interface layer, whose units differ from this
     // layer's when the window stands upright: through window pixels.

@@ -1,6 +1,8 @@
 // UiKit's fonts, boxes and widget factories (the theme is in ui_kit_theme.cpp).
 #include "game/ui/ui_kit.h"
 
+#include <algorithm>
+
 #include "engine/ui/font_family.h"
 #include "game/audio/sfx.h"
 
@@ -40,9 +42,10 @@ eng::UiLayer* UiKit::layer(eng::Node* parent, int z, std::string name) {
     return l;
 }
 
-bool UiKit::narrow(const eng::Control* c) {
-    const eng::UiLayer* l = c ? c->layer() : nullptr;
-    return l && l->fits_portrait();
+bool UiKit::narrow() {
+    const auto& layers = eng::UiLayer::all();
+    return std::any_of(layers.begin(), layers.end(),
+                       [](const eng::UiLayer* l) { return l->fits_portrait(); });
 }
 
 eng::Label* UiKit::label(eng::Node* parent, std::string text, float size, Color color, bool wrap,

@@ -85,9 +85,10 @@ class UiKit {
     static void full(eng::Control* c);
     // A new interface layer under parent: design size, shared theme.
     static eng::UiLayer* layer(eng::Node* parent, int z, std::string name = {});
-    // The control's layer fits its narrow design now (an upright window):
-    // screens built now stack what stands side by side on a wide one.
-    static bool narrow(const eng::Control* c);
+    // The interface's layers fit their narrow design now (the window stands
+    // upright): screens built now stack what stands side by side on a wide
+    // one. Known before a screen joins its layer.
+    static bool narrow();
 
     // ---- Widgets.
     static eng::Label* label(eng::Node* parent, std::string text, float size = 24,

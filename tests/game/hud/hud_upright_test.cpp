@@ -32,8 +32,7 @@ eng::Rect2 on_window(const eng::Control* c, const eng::UiLayer& layer) {
 }
 
 bool overlap(const eng::Rect2& a, const eng::Rect2& b) {
-    return a.pos.x < b.end().x && b.pos.x < a.end().x && a.pos.y < b.end().y &&
-           b.pos.y < a.end().y;
+    return a.pos.x < b.end().x && b.pos.x < a.end().x && a.pos.y < b.end().y && b.pos.y < a.end().y;
 }
 
 void each_label(const eng::Node* n, const std::function<void(const eng::Label&)>& fn) {
@@ -104,7 +103,9 @@ TEST_F(HudUpright, NothingOverlapsAndUprightTextIsReadable) {
             for (const eng::Rect2& touch : TouchControls::footprint(p.window))
                 EXPECT_FALSE(overlap(r, touch)) << c->name() << " under a touch control";
             for (const auto& [other, name] : areas)
-                EXPECT_FALSE(overlap(r, other)) << c->name() << " overlaps " << name;
+                EXPECT_FALSE(overlap(r, other))
+                    << c->name() << " (y " << r.pos.y << ".." << r.end().y << ") overlaps " << name
+                    << " (y " << other.pos.y << ".." << other.end().y << ")";
             areas.emplace_back(r, c->name());
         }
 
