@@ -37,7 +37,8 @@ void check_texts(const eng::Node* n, const eng::UiLayer& layer, float ratio, Tex
     if (auto* l = dynamic_cast<const eng::Label*>(n); l && !l->text().empty()) {
         out.smallest = std::min(out.smallest, l->get_font_size() * layer.scale() / ratio);
         float left = l->layer_transform().apply({0.0f, 0.0f}).x;
-        if (left < -1.0f || left + l->size().x > layer.size().x + 1.0f) out.off.push_back(l->text());
+        if (left < -1.0f || left + l->size().x > layer.size().x + 1.0f)
+            out.off.push_back(l->text());
     }
     for (const auto& k : n->children())
         check_texts(k.get(), layer, ratio, out);
@@ -65,8 +66,9 @@ class UprightShots : public boot_test::PlaySceneShot {
         TextCheck t;
         check_texts(world.ui, *world.ui, u.ratio, t);
         EXPECT_GE(t.smallest, 12.0f);
-        EXPECT_TRUE(t.off.empty()) << t.off.size() << " texts leave the window, first: "
-                                   << (t.off.empty() ? "" : t.off.front());
+        EXPECT_TRUE(t.off.empty())
+            << t.off.size()
+            << " texts leave the window, first: " << (t.off.empty() ? "" : t.off.front());
         world.screens->close_all();
         frames(2);
     }
@@ -81,8 +83,8 @@ TEST_F(UprightShots, EveryScreenFitsAndReads) {
         turn(u);
         ASSERT_TRUE(world->ui->fits_portrait());
         std::vector<game::HudOrder> orders = {
-            game::test::with_time(
-                game::test::carried(7, "Пицца «Маргарита»", "hot", 72, 64, 14), 75, 3),
+            game::test::with_time(game::test::carried(7, "Пицца «Маргарита»", "hot", 72, 64, 14),
+                                  75, 3),
             game::test::at_kitchen(8, "Торт «Наполеон»", "waiting", 12.4)};
         world->hud->feeds.orders = [orders] { return orders; };
         world->toast("Заказ принят: Пицца «Маргарита»", 10.0f);
