@@ -109,4 +109,34 @@ TEST_F(UprightShots, EveryScreenFitsAndReads) {
     }
 }
 
+// The phone open while the window turns is built anew for its shape: across
+// the foot upright, at the right edge on its side.
+TEST_F(UprightShots, AnOpenPhoneFollowsTheTurn) {
+    boot({"--play", "--newgame", "--touch"});
+    frames(3);
+    auto* world = dynamic_cast<game::World*>(main_scene()->world());
+    ASSERT_TRUE(world && world->screens);
+    world->screens->open_phone("profile");
+    frames(2);
+    auto frame_span = [&] {
+        const auto* frame =
+            static_cast<const eng::Control*>(world->screens->stack.back().node->child(0));
+        float left = frame->layer_transform().apply({0.0f, 0.0f}).x;
+        return glm::vec2(left, left + frame->size().x) / world->ui->size().x;
+    };
+    for (const Upright& u : {Upright{1170, 2532, 3.0f}, Upright{2532, 1170, 3.0f}}) {
+        turn(u);
+        ASSERT_EQ(world->screens->top_name(), "phone");
+        std::string file = "phone_turned_" + std::to_string(u.w) + "x" + std::to_string(u.h);
+        draw_play(*world, file.c_str());
+        glm::vec2 span = frame_span();
+        if (u.h > u.w) {
+            EXPECT_LT(span.x, 0.05f);
+            EXPECT_GT(span.y, 0.95f);
+        } else {
+            EXPECT_GT(span.x, 0.5f);
+        }
+    }
+}
+
 }  // namespace
