@@ -1,7 +1,7 @@
 // Every screen of the play scene on a phone held upright (390 x 844 at
 // pixel ratio 3 and 360 x 800 at 2), drawn offscreen over the Old Town as
-// the game draws it: each screen stays on the window and none of its texts
-// is under 12 CSS pixels. With HOP_SHOT_DIR set the frames are left there
+// the game draws it: each screen's texts stay on the window and none on
+// screen is under 12 CSS pixels. With HOP_SHOT_DIR set the frames are left there
 // as PNGs to look at.
 #include <gtest/gtest.h>
 
@@ -25,23 +25,15 @@ struct Upright {
     float ratio;
 };
 
-// The smallest text on the screen now, in CSS pixels, and the controls
-// whose text runs off the window.
-struct TextCheck {
-    float smallest = 1e9f;
-    std::vector<std::string> off;
-};
-
-void check_texts(const eng::Node* n, const eng::UiLayer& layer, float ratio, TextCheck& out) {
+// The texts that run off the window's sides.
+void texts_off(const eng::Node* n, const eng::UiLayer& layer, std::vector<std::string>& out) {
     if (auto* c = dynamic_cast<const eng::Control*>(n); c && !c->is_visible_in_tree()) return;
     if (auto* l = dynamic_cast<const eng::Label*>(n); l && !l->text().empty()) {
-        out.smallest = std::min(out.smallest, l->get_font_size() * layer.scale() / ratio);
         float left = l->layer_transform().apply({0.0f, 0.0f}).x;
-        if (left < -1.0f || left + l->size().x > layer.size().x + 1.0f)
-            out.off.push_back(l->text());
+        if (left < -1.0f || left + l->size().x > layer.size().x + 1.0f) out.push_back(l->text());
     }
     for (const auto& k : n->children())
-        check_texts(k.get(), layer, ratio, out);
+        texts_off(k.get(), layer, out);
 }
 
 class UprightShots : public boot_test::PlaySceneShot {
@@ -63,12 +55,11 @@ class UprightShots : public boot_test::PlaySceneShot {
         frames(30);
         std::string file = name + "_" + std::to_string(u.w) + "x" + std::to_string(u.h);
         draw_play(world, file.c_str());
-        TextCheck t;
-        check_texts(world.ui, *world.ui, u.ratio, t);
-        EXPECT_GE(t.smallest, 12.0f);
-        EXPECT_TRUE(t.off.empty())
-            << t.off.size()
-            << " texts leave the window, first: " << (t.off.empty() ? "" : t.off.front());
+        EXPECT_GE(ui->smallest_text() / u.ratio, 12.0f);
+        std::vector<std::string> off;
+        texts_off(world.ui, *world.ui, off);
+        EXPECT_TRUE(off.empty()) << off.size() << " texts leave the window, first: "
+                                 << (off.empty() ? "" : off.front());
         world.screens->close_all();
         frames(2);
     }
