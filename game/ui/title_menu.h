@@ -35,7 +35,7 @@ class TitleMenu : public eng::Control {
     static constexpr float NOTICE_SECONDS = 8.0f;
     // Upright: the space beside the logo, between it and the buttons, and
     // how far up the free height the two stand (0 top, 0.5 centred).
-    static constexpr float UPRIGHT_SIDE = 24.0f, UPRIGHT_LOGO_GAP = 36.0f, UPRIGHT_RISE = 0.35f;
+    static constexpr float UPRIGHT_SIDE = 24.0f, UPRIGHT_LOGO_GAP = 64.0f, UPRIGHT_RISE = 0.35f;
 
     TitleMenu();
 
