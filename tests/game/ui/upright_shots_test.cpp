@@ -11,6 +11,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/ui_layer.h"
+#include "game/orders/orders.h"
 #include "game/ui/hud.h"
 #include "game/ui/screens.h"
 #include "game/ui/ui_kit.h"
@@ -97,6 +98,22 @@ TEST_F(UprightShots, EveryScreenFitsAndReads) {
         screen(*world, u, "summary", [&] { world->screens->open_summary(); });
         screen(*world, u, "garage", [&] { world->screens->open_garage("vehicle"); });
         screen(*world, u, "kiosk", [&] { world->screens->open_kiosk(); });
+        screen(*world, u, "cafe", [&] { world->screens->open_cafe(); });
+        screen(*world, u, "blocked", [&] { world->screens->open_blocked(); });
+        screen(*world, u, "ending", [&] { world->screens->open_ending(); });
+        // A delivery: the kitchen's wait, the door, then the lift.
+        auto order =
+            std::make_shared<game::Order>(*world->orders->make_offer("pizza", "naberezhnaya_17"));
+        world->orders->offers.push_back(order);
+        world->orders->accept(order);
+        order->floor = 5;
+        order->cook_left = 20.0;
+        order->state = game::OrderState::Waiting;
+        screen(*world, u, "wait", [&] { world->screens->open_wait(order); });
+        world->orders->pickup(order);
+        screen(*world, u, "door", [&] { world->screens->open_door(order, order->door); });
+        order->door.lift = true;
+        screen(*world, u, "lift", [&] { world->screens->open_lift(order); });
     }
 }
 
