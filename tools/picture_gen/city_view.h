@@ -31,6 +31,9 @@ struct Look {
     float fov = 50.0f;  // vertical, degrees
     double hour = 12.0;
     bool lamps = false;  // lit whatever the hour
+    // How much darker the corners are than the middle (0 ... 1), so what
+    // the screen puts in the middle stands out.
+    float vignette = 0.0f;
     std::vector<Figure> figures;
 };
 

@@ -44,12 +44,14 @@ std::optional<Look> garage_look(const game::Layout& layout) {
     if (!garage) return std::nullopt;
     // Standing in the bay's mouth (its middle is a quarter of the width left
     // of the centre) at eye height, the back wall's tool board in the middle
-    // where the turntable stands; the bay's lamp lit.
+    // where the turntable stands; the bay's lamp lit, the corners dimmed
+    // under the tiles.
     return Look{.eye = at(*garage, {-2.75f, 1.45f, 6.2f}),
                 .target = at(*garage, {-2.75f, 1.3f, 2.3f}),
                 .fov = 62.0f,
                 .hour = 13.0,
                 .lamps = true,
+                .vignette = 0.55f,
                 .figures = {}};
 }
 

@@ -3,7 +3,10 @@
 // assets/ui/title.jpg (the title menu) and assets/ui/garage_bg.jpg (the
 // garage). Run after model_gen and district_gen.
 //   picture_gen --assets BUILD/assets --content CONTENT [--force]
+#include <cmath>
 #include <cstdlib>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <set>
 #include <string>
 
@@ -57,6 +60,19 @@ bool up_to_date(const eng::fs::path& assets, const std::string& hash) {
     for (const Picture& p : PICTURES)
         if (!eng::fs::exists(assets / p.path)) return false;
     return true;
+}
+
+void darken_edges(eng::Image& img, float strength) {
+    if (strength <= 0.0f) return;
+    const glm::vec2 mid(img.width() * 0.5f, img.height() * 0.5f);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            // 0 in the middle, 1 in the corners, eased.
+            const float r = glm::length((glm::vec2(x, y) - mid) / mid) / std::sqrt(2.0f);
+            const float k = 1.0f - strength * glm::smoothstep(0.25f, 1.0f, r);
+            glm::vec4 c = img.pixelf(x, y);
+            img.set_pixelf(x, y, glm::vec4(glm::vec3(c) * k, c.a));
+        }
 }
 
 // Written beside the target and renamed over it, so the game never reads
@@ -122,7 +138,9 @@ int main(int argc, char** argv) {
         view.look(*look);
         for (int f = 0; f < SETTLE_FRAMES; ++f)
             app.step(view.tree());
-        written += write_picture(eng::read_frame(WIDTH, HEIGHT), assets / p.path);
+        eng::Image img = eng::read_frame(WIDTH, HEIGHT);
+        darken_edges(img, look->vignette);
+        written += write_picture(img, assets / p.path);
     }
     eng::write_text_atomic(assets / "ui" / ".pictures_stamp", hash);
     eng::log_info("picture_gen: wrote " + std::to_string(written) + " pictures");
