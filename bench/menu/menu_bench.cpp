@@ -8,11 +8,10 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/frame_times.h"
 #include "bench/offscreen_window.h"
 #include "engine/core/files.h"
 #include "engine/core/scene_tree.h"
@@ -65,17 +64,7 @@ void BM_TitleFrame(benchmark::State& state) {
         ui->draw(VIEW);
         glFinish();
     };
-    for (int i = 0; i < WARMUP; ++i)
-        one();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        one();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-    }
-    std::sort(ms.begin(), ms.end());
+    const std::vector<double> ms = timed_frames(state, WARMUP, one);
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
     tree.set_scene(nullptr);
