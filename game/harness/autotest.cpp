@@ -38,8 +38,9 @@ Autotest::Autotest(HarnessHost host, std::filesystem::path out)
     eng::global_rng().set_seed(SEED);
     const Game& g = Game::get();
     const bool orders_only = g.flag("only5"), city_only = g.flag("only7");
+    const bool trips_only = g.flag("only4"), travel_only = g.flag("only10");
     plan_start();
-    if (orders_only || city_only) {
+    if (orders_only || city_only || trips_only || travel_only) {
         // The tutorial's own checks are not asked for: its end is written,
         // and a new scene starts past it.
         script_.now("past the tutorial", [] {
@@ -54,6 +55,11 @@ Autotest::Autotest(HarnessHost host, std::filesystem::path out)
     } else if (city_only) {
         plan_city();
         plan_theft();
+    } else if (trips_only) {
+        for (const std::string& d : present_districts())
+            plan_trips(d);
+    } else if (travel_only) {
+        plan_travel();
     } else {
         plan_tutorial();
         plan_orders();

@@ -7,8 +7,9 @@
 // it draws), then ends the program: 0 when every check passed, 1 when one
 // failed, 2 when the plan did not finish in time. It writes the state only
 // to skip what would take game days (a bought vehicle, the clock near the
-// shift's end, a low rating). --only5 runs only the order checks, --only7
-// only the city-life checks; --dbgtrip logs every trip.
+// shift's end, a low rating). --only4 runs only the vehicle trips, --only5
+// only the order checks, --only7 only the city-life checks, --only10 only
+// the travel between districts; --dbgtrip logs every trip.
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>

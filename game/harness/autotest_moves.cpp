@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
+#include "game/city/day_night.h"
 #include "game/core/game.h"
 #include "game/courier/player.h"
 #include "game/harness/autotest.h"
@@ -21,17 +22,18 @@ namespace game {
 
 namespace {
 
-constexpr float NEAR_ENOUGH = 30.0f;   // m: a held-up ride ends on foot within this
-constexpr float MOUNT_NEAR = 2.4f;     // m: close enough to get on
-constexpr double WALK_STUCK = 3.0;     // s without half a metre on foot
-constexpr double SIDESTEP = 0.6;       // s
-constexpr double RIDE_STUCK = 30.0;    // s without 2 m: a judged trip fails
-constexpr double REPATH_AFTER = 10.0;  // s without 2 m: a fresh route
-constexpr double BACK_AFTER = 4.0;     // s without 2 m: reverse out first
-constexpr double BACK_FOR = 2.0;       // s of reversing
-constexpr int MAX_BACKS = 3;           // a trip that needs more is held, not unlucky
-constexpr double STAND = 0.5;          // s below a walking pace: stopped, not passing zero
-constexpr float NOSE_LOOK = 2.5f;      // m ahead a rider looks for ground it may not enter
+constexpr float NEAR_ENOUGH = 30.0f;    // m: a held-up ride ends on foot within this
+constexpr float MOUNT_NEAR = 2.4f;      // m: close enough to get on
+constexpr double WALK_STUCK = 3.0;      // s without half a metre on foot
+constexpr double SIDESTEP = 0.6;        // s
+constexpr double RIDE_STUCK = 30.0;     // s without 2 m: a judged trip fails
+constexpr double REPATH_AFTER = 10.0;   // s without 2 m: a fresh route
+constexpr double BACK_AFTER = 4.0;      // s without 2 m: reverse out first
+constexpr double BACK_FOR = 2.0;        // s of reversing
+constexpr int MAX_BACKS = 3;            // a trip that needs more is held, not unlucky
+constexpr double STAND = 0.5;           // s below a walking pace: stopped, not passing zero
+constexpr float NOSE_LOOK = 2.5f;       // m ahead a rider looks for ground it may not enter
+constexpr double RIDE_TIMEOUT = 300.0;  // s a ride may take before it counts as hung
 
 std::string route_mode(const std::string& kind) {
     return kind == "ebike" || kind.empty() ? "bicycle" : kind;
@@ -129,7 +131,7 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
         int backs = 0;
     };
     auto state = std::make_shared<Trip>();
-    script_.then(name, 300.0, [this, name, goal, reach, judge, state](double age) {
+    script_.then(name, RIDE_TIMEOUT, [this, name, goal, reach, judge, state](double age) {
         World* w = world();
         if (!w || !w->ui_free()) return false;
         Player& p = *w->player;
@@ -149,9 +151,31 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
                 return false;
             }
             *state = {log_.count("unstuck"), hints_.size(), p.global_position(), 0.0};
+            // A ride that hangs must not end the shift under the rest of
+            // the plan: the summary would hold every step after it. Late
+            // in the day the clock goes back to the morning first.
+            DayNight& clock = *w->daynight;
+            if (clock.hour > DayNight::END_H - RIDE_TIMEOUT / DayNight::SEC_PER_HOUR - 0.5) {
+                if (Game::get().flag("dbgtrip"))
+                    eng::log_info("trip: " + name + " starts at " + num_text(clock.hour) +
+                                  " h: the clock goes back to the morning");
+                clock.hour = DayNight::START_H + 0.5;
+            }
         }
         const glm::vec3 to = goal();
         const bool there = flat_distance(p.global_position(), to) <= reach;
+        if (Game::get().flag("dbgtrip") && std::fmod(age, 5.0) < 1.0 / 60.0) {
+            const glm::vec3 at = p.global_position();
+            eng::log_info("trip: " + name + " at " + num_text(at.x) + " " + num_text(at.z) +
+                          " on '" + std::string(1, p.surface) + "', speed " + num_text(p.speed) +
+                          ", " + num_text(flat_distance(at, to)) + " m to go, " +
+                          std::to_string(p.autopilot.size()) + " route points" +
+                          (p.autopilot.empty() ? std::string()
+                                               : " (next " + num_text(p.autopilot.front().x) + " " +
+                                                     num_text(p.autopilot.front().z) + ")") +
+                          ", heading " + num_text(p.heading) + ", " + num_text(w->daynight->hour) +
+                          " h");
+        }
         const int rescues = log_.count("unstuck") - state->rescues;
         int bans = 0;
         for (size_t i = state->hints; i < hints_.size(); ++i)

@@ -51,7 +51,12 @@ void Autotest::use_vehicle(const std::string& kind, const std::string& district)
     });
     wait_for("the scene rebuilt with the " + kind, 30.0, [this, kind] {
         World* w = world();
-        return w && w->parked.kind == kind;
+        if (!w || w->parked.kind != kind) return false;
+        // The scene being left wrote its own charge back each frame until
+        // it went: the full one is written again into the new one.
+        w->battery = 100.0;
+        Game::get().set_charge(kind, 100.0);
+        return true;
     });
 }
 

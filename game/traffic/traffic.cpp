@@ -120,6 +120,8 @@ TrafficCar* Traffic::add_car(size_t lane, float s) {
     m.lane = lane;
     m.s = lanes_[lane].wrap(s);
     m.vmax = TrafficCar::draw_vmax(TrafficCar::is_bus(model), rng_);
+    m.half_length =
+        (TrafficCar::is_bus(model) ? TrafficCar::BUS_BOX : TrafficCar::CAR_BOX).z / 2.0f;
     auto* car = add<TrafficCar>(model, paint, m);
     car->snap(lanes_[lane].at(m.s));
     cars_.push_back(car);
