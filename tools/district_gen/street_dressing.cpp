@@ -133,6 +133,13 @@ void StreetDressing::listed_props(const eng::Json& plan) {
         auto model = add(asset, eng::json_str(p, "group"), *at, yaw);
         if (!model) continue;
         check_stops(asset, *at, *model);
+        if (painter_.carriageway_at(*at)) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf,
+                          "plan.json: prop «%s» at (%.1f, %.1f) stands on the carriageway",
+                          asset.c_str(), at->x, at->y);
+            report_.fault(buf);
+        }
         if (p.contains("marker")) {
             // The marker goes where the model is used (a charger's plug, a
             // bench's seat); a bench's marker yaw points at its backrest: the
