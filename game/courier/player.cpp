@@ -34,6 +34,7 @@ glm::mat4 raised(float y) {
     return glm::translate(glm::mat4(1.0f), {0.0f, y, 0.0f});
 }
 
+constexpr float RIDE_RADIUS = 0.42f;
 constexpr float CAR_CENTRE = 0.8f;
 constexpr glm::vec3 CAR_BOX{1.45f, 1.3f, 2.6f};
 // The car's box rests on the ground with its bottom this far above the
@@ -54,7 +55,8 @@ Player::Player() : eng::CharacterBody3D("Player", LAYER, MASK) {
     s.floor_snap_length = 0.45f;
     s.safe_margin = 0.02f;
     foot_shape_ = character().add_shape(eng::Shape::capsule(0.3f, 1.5f), raised(0.75f), true);
-    ride_shape_ = character().add_shape(eng::Shape::capsule(0.42f, 1.6f), raised(0.8f), false);
+    ride_shape_ =
+        character().add_shape(eng::Shape::capsule(RIDE_RADIUS, 1.6f), raised(0.8f), false);
     car_shape_ = character().add_shape(eng::Shape::box(CAR_BOX), raised(CAR_CENTRE), false);
     visual_ = add<eng::Node3D>("Visual");
 }
@@ -157,6 +159,10 @@ std::unique_ptr<VehicleModel> Player::drop_vehicle() {
     visual_->set_rotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     _set_shapes();
     return out;
+}
+
+float Player::body_reach() const {
+    return mode == Mode::CAR ? CAR_BOX.z / 2.0f - RIDE_RADIUS : 0.0f;
 }
 
 void Player::_set_shapes() {

@@ -68,6 +68,9 @@ class Player : public eng::CharacterBody3D {
     void apply_look();
 
     bool riding() const { return mode != Mode::FOOT; }
+    // How far the courier's body reaches out along its way past a rider's
+    // capsule: the e-car's bonnet; 0 on foot and on two wheels.
+    float body_reach() const;
     // Top speed now, before the ground's share.
     float max_speed() const;
     // The ground and weather under the courier now.

@@ -16,6 +16,8 @@
 #include "game/harness/autotest.h"
 #include "game/level/level.h"
 #include "game/level/nav.h"
+#include "game/traffic/traffic.h"
+#include "game/traffic/traffic_car.h"
 #include "game/world/world.h"
 
 namespace game {
@@ -34,9 +36,38 @@ constexpr int MAX_BACKS = 3;            // a trip that needs more is held, not u
 constexpr double STAND = 0.5;           // s below a walking pace: stopped, not passing zero
 constexpr float NOSE_LOOK = 2.5f;       // m ahead a rider looks for ground it may not enter
 constexpr double RIDE_TIMEOUT = 300.0;  // s a ride may take before it counts as hung
+constexpr float CAR_AHEAD = 9.0f;       // m: a traffic car's centre this far ahead blocks
+constexpr float CAR_ASIDE = 2.2f;       // m off the rider's line
+constexpr float PASS_ASIDE = 3.0f;      // m to the right it is passed
+constexpr float PASS_ALONG = 14.0f;     // m on, past a bus's length
 
 std::string route_mode(const std::string& kind) {
     return kind == "ebike" || kind.empty() ? "bicycle" : kind;
+}
+
+// Two points past the right of a traffic car standing in the rider's way,
+// or none when there is none or that ground is not the rider's to take.
+std::vector<glm::vec3> round_car_ahead(const World& w, const Player& p) {
+    if (!w.traffic) return {};
+    const glm::vec3 at = p.global_position();
+    const glm::vec3 fwd(std::sin(p.heading), 0.0f, std::cos(p.heading));
+    const glm::vec3 right(-fwd.z, 0.0f, fwd.x);
+    const bool ahead =
+        std::any_of(w.traffic->cars().begin(), w.traffic->cars().end(), [&](const TrafficCar* c) {
+            const glm::vec3 o = c->global_position() - at;
+            const float f = glm::dot(o, fwd), side = std::abs(glm::dot(o, right));
+            return f > 0.0f && f < CAR_AHEAD && side < CAR_ASIDE;
+        });
+    if (!ahead) return {};
+    const NavMode mode = Nav::mode_from(route_mode(p.vehicle_kind));
+    const std::string_view ban = Game::get().veh(p.vehicle_kind).ban;
+    std::vector<glm::vec3> out = {at + right * PASS_ASIDE + fwd * 2.0f,
+                                  at + right * PASS_ASIDE + fwd * PASS_ALONG};
+    for (const glm::vec3& q : out) {
+        const char code = w.level->surface_at(q);
+        if (Nav::weight(mode, code) < 0.0f || ban.find(code) != std::string_view::npos) return {};
+    }
+    return out;
 }
 
 }  // namespace
@@ -129,6 +160,7 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
         double since_back = 0.0;
         double standing = 0.0;  // seconds below a walking pace
         int backs = 0;
+        std::vector<glm::vec3> detour;  // round a car that waits nose to nose
     };
     auto state = std::make_shared<Trip>();
     script_.then(name, RIDE_TIMEOUT, [this, name, goal, reach, judge, state](double age) {
@@ -150,12 +182,17 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
                     tap("mount");
                 return false;
             }
-            *state = {log_.count("unstuck"), hints_.size(), p.global_position(), 0.0};
-            // A ride that hangs must not end the shift under the rest of
+            *state = Trip{};
+            state->rescues = log_.count("unstuck");
+            state->hints = hints_.size();
+            state->progress_at = p.global_position();
+            // A trip that hangs must not end the shift under the rest of
             // the plan: the summary would hold every step after it. Late
-            // in the day the clock goes back to the morning first.
+            // in the day the clock goes back to the morning first (not
+            // under an order's ride, whose times run on that clock).
             DayNight& clock = *w->daynight;
-            if (clock.hour > DayNight::END_H - RIDE_TIMEOUT / DayNight::SEC_PER_HOUR - 0.5) {
+            if (judge &&
+                clock.hour > DayNight::END_H - RIDE_TIMEOUT / DayNight::SEC_PER_HOUR - 0.5) {
                 if (Game::get().flag("dbgtrip"))
                     eng::log_info("trip: " + name + " starts at " + num_text(clock.hour) +
                                   " h: the clock goes back to the morning");
@@ -224,7 +261,12 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
                 if (state->backing > 0.0) return false;
                 for (const char* a : {"move_back", "move_left", "move_right"})
                     release(a);
-                p.autopilot = w->nav->path(p.global_position(), to, route_mode(p.vehicle_kind));
+                const glm::vec3 from =
+                    state->detour.empty() ? p.global_position() : state->detour.back();
+                p.autopilot = state->detour;
+                for (const glm::vec3& q : w->nav->path(from, to, route_mode(p.vehicle_kind)))
+                    p.autopilot.push_back(q);
+                state->detour.clear();
                 return false;
             }
             const glm::vec3 nose =
@@ -248,6 +290,10 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
                         next = q;
                         break;
                     }
+                // A car waiting nose to nose (the route ran against the
+                // traffic) is passed on the rider's right, in its own lane.
+                state->detour = round_car_ahead(*w, p);
+                if (!state->detour.empty()) next = state->detour.front();
                 const float diff = std::remainder(
                     std::atan2(next.x - p.global_position().x, next.z - p.global_position().z) -
                         p.heading,
@@ -260,7 +306,9 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
                     eng::log_info("trip: " + name + " backs out at " +
                                   num_text(p.global_position().x) + " " +
                                   num_text(p.global_position().z) +
-                                  (banned_ahead ? ", banned ground ahead" : ", held"));
+                                  (banned_ahead            ? ", banned ground ahead"
+                                   : state->detour.empty() ? ", held"
+                                                           : ", round a car ahead"));
                 return false;
             }
             if (p.autopilot.empty())

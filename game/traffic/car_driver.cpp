@@ -61,7 +61,7 @@ float target_speed(CarMotion& car, const Road& road, float delta, bool& honk) {
     }
     if (road.courier) {
         const Offset o = offset_of(*road.courier, here);
-        const float to_nose = nose_ahead(o, car);
+        const float to_nose = nose_ahead(o, car) - road.courier_reach;
         if (o.ahead > 0.0f && to_nose < SEE_AHEAD && o.side < LANE_HALF) {
             target = std::min(target, std::max(0.0f, (to_nose - COURIER_STOP) * COURIER_GAIN));
             car.horn -= delta;

@@ -36,6 +36,8 @@ struct Road {
     // Crossings cars must not enter now, already grown by the stop margin.
     const std::vector<GroundRect>& stops;
     std::optional<glm::vec2> courier;
+    // How far the courier's vehicle reaches out past a rider's.
+    float courier_reach = 0.0f;
 };
 
 struct DriveOutcome {

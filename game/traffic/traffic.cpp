@@ -189,6 +189,7 @@ void Traffic::drive_cars(float delta) {
         stops.push_back(r);
     }
     const std::optional<glm::vec2> courier = courier_.ground_pos();
+    const float reach = courier ? courier_.state().reach : 0.0f;
     // Only the nearest car ahead can slow a car down, so each lane's cars are
     // put in order once a tick and every car looks at its successor: the cost
     // grows with the number of cars, not with its square.
@@ -210,7 +211,8 @@ void Traffic::drive_cars(float delta) {
             ahead.clear();
             if (queue.size() > 1) ahead.push_back(at[(i + 1) % queue.size()]);
             const Lane& lane = lanes_[l];
-            const DriveOutcome out = drive(car->motion, Road{lane, ahead, stops, courier}, delta);
+            const DriveOutcome out =
+                drive(car->motion, Road{lane, ahead, stops, courier, reach}, delta);
             if (out.honk) sound.emit("horn", HORN_VOLUME);
             if (out.hits_courier && !courier_.down())
                 knock(CAR_FALL, "Бум!",

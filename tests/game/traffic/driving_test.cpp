@@ -151,6 +151,20 @@ TEST_F(Driving, ABusJudgesTheCourierFromItsLongerNose) {
     }
 }
 
+TEST_F(Driving, ACourierInACarIsGivenRoomForItsBonnet) {
+    // At rest 4 m ahead a rider leaves the car 0.8 m to creep; a courier
+    // whose car's bonnet reaches 0.9 m nearer is already as close as a
+    // rider at 3.1 m, and the car stands.
+    courier = glm::vec2(104.0f, 0.0f);
+    EXPECT_NEAR(settled_speed(), 0.8f * 1.4f, 1e-3f);
+    Road road{lane, others, stops, courier, 0.9f};
+    for (int i = 0; i < 240; ++i) {
+        drive(car, road, TICK);
+        car.s = 100.0f;
+    }
+    EXPECT_EQ(car.v, 0.0f);
+}
+
 TEST_F(Driving, HonksEverySixSecondsWhileTheCourierBlocksTheLane) {
     courier = glm::vec2(105.0f, 0.0f);
     settled_speed(13.0f);
