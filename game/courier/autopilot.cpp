@@ -91,10 +91,22 @@ glm::vec3 Autopilot::aim(const std::vector<glm::vec3>& route, glm::vec3 at, floa
     return route.empty() ? at : route.back();
 }
 
-bool Autopilot::room(const AutopilotRide& ride, float metres, float turn) {
+glm::vec3 Autopilot::ahead(const AutopilotRide& ride, float heading, float metres) {
+    return ride.at + glm::vec3(std::sin(heading), 0.0f, std::cos(heading)) * metres;
+}
+
+bool Autopilot::nose_clear(const AutopilotRide& ride, float wheel) {
     if (!ride.may_enter) return true;
-    const float h = ride.heading + turn;
-    return ride.may_enter(ride.at + glm::vec3(std::sin(h), 0.0f, std::cos(h)) * metres);
+    // From a standstill it soon rolls at a walking pace.
+    const float v = std::max(std::abs(ride.speed), 1.0f);
+    const float turn = -wheel * turn_rate(v, ride.car);
+    for (float t : {FORESIGHT * 0.5f, FORESIGHT}) {
+        const float h = ride.heading + turn * t;
+        AutopilotRide then = ride;
+        then.at = ahead(ride, ride.heading + turn * t * 0.5f, v * t);
+        if (!ride.may_enter(ahead(then, h, ride.ban_look + NOSE_ROOM))) return false;
+    }
+    return true;
 }
 
 AutopilotStick Autopilot::drive(std::vector<glm::vec3>& route, const AutopilotRide& ride,
@@ -115,27 +127,45 @@ AutopilotStick Autopilot::drive(std::vector<glm::vec3>& route, const AutopilotRi
     }
     const glm::vec2 d = flat(aim(route, ride.at, look)) - at;
     const float diff = std::remainder(std::atan2(d.x, d.y) - ride.heading, 2.0f * glm::pi<float>());
-    const float wheel = std::clamp(-2.2f * diff, -1.0f, 1.0f);
-    // The way on well off the nose, and the ground the nose would swing
-    // over closed: back out, the wheel the other way, as reversing swaps
-    // the way the wheels turn the nose.
-    const float reach = ride.ban_look + ROOM_AHEAD;
-    const float turn_side = diff > 0.0f ? 0.6f : -0.6f;
-    if (back_left_ <= 0.0 && std::abs(diff) >= BACK_FROM && ride.speed < BACK_BELOW &&
-        (!room(ride, reach, 0.0f) || !room(ride, reach, turn_side)))
+    const float wanted = std::clamp(-2.2f * diff, -1.0f, 1.0f);
+    // The wheel nearest the one wanted that keeps the nose off ground the
+    // vehicle may not enter.
+    float wheel = wanted;
+    bool clear = nose_clear(ride, wanted);
+    if (!clear) {
+        float best = 3.0f;
+        for (float w : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f})
+            if (std::abs(w - wanted) < best && nose_clear(ride, w)) {
+                best = std::abs(w - wanted);
+                wheel = w;
+                clear = true;
+            }
+    }
+    // No wheel keeps it clear with the way on well off the nose: back
+    // out, the wheel the other way, as reversing swaps the way the wheels
+    // turn the nose, until it may swing round forward.
+    if (back_left_ <= 0.0 && !clear && std::abs(diff) >= BACK_FROM && ride.speed < BACK_BELOW)
         back_left_ = BACK_LONGEST;
     if (back_left_ > 0.0) {
         back_left_ -= delta;
-        if (std::abs(diff) <= BACK_UNTIL || !room(ride, -reach, 0.0f)) back_left_ = 0.0;
-        if (back_left_ > 0.0) return {-wheel, -1.0f};
+        const bool tail_clear =
+            !ride.may_enter ||
+            ride.may_enter(ahead(ride, ride.heading, -ride.ban_look - NOSE_ROOM));
+        if (std::abs(diff) <= BACK_UNTIL || nose_clear(ride, wanted) || !tail_clear)
+            back_left_ = 0.0;
+        if (back_left_ > 0.0) return {-wanted, -1.0f};
     }
     AutopilotStick out;
     out.x = wheel;
-    // Well off the line it takes it slower while it swings round.
+    // Well off the line it takes it slower while it swings round; with the
+    // nose about to meet closed ground whatever the wheel, slower still.
     out.y = throttle * (std::abs(diff) > 0.8f ? 0.6f : 1.0f);
-    // The throttle asks for a share of the top speed: no more than the
-    // coming corners allow.
-    if (ride.top > 0.0f) out.y = std::min(out.y, speed_for(route, ride) / ride.top);
+    if (ride.top > 0.0f) {
+        // The throttle asks for a share of the top speed: no more than the
+        // coming corners allow.
+        out.y = std::min(out.y, speed_for(route, ride) / ride.top);
+        if (!clear) out.y = std::min(out.y, ARRIVE / ride.top);
+    }
     return out;
 }
 

@@ -58,15 +58,19 @@ class Autopilot {
     static constexpr float CORNER_ROOM = 3.0f;
     // Arriving at the last point, and the slowest it takes a corner, m/s.
     static constexpr float ARRIVE = 2.0f;
-    // Backing out: the way on this far off the nose or more starts it...
+    // Ground it may not enter is looked for this much beyond where the
+    // vehicle stops for it, this far ahead in time.
+    static constexpr float NOSE_ROOM = 0.3f;  // m
+    static constexpr float FORESIGHT = 0.5f;  // s
+    // Backing out: no wheel keeps the nose clear, with the way on this far
+    // off the nose or more, starts it...
     static constexpr float BACK_FROM = 0.6f;  // rad
-    // ...at most this fast forward, and it lasts until the way on is this
-    // close to the nose, the ground behind is closed, or this long.
-    static constexpr float BACK_BELOW = 1.5f;    // m/s
+    // ...at below this speed forward (faster, it brakes first), and it
+    // lasts until the way on is this close to the nose or the nose may
+    // swing round toward it, the ground behind is closed, or this long.
+    static constexpr float BACK_BELOW = 4.5f;    // m/s
     static constexpr float BACK_UNTIL = 0.35f;   // rad
     static constexpr double BACK_LONGEST = 3.0;  // s
-    // Ground it may not enter is looked for this much beyond the ban look.
-    static constexpr float ROOM_AHEAD = 1.2f;
 
     // Drops the points reached from the front of `route` and gives the
     // stick for this tick (the wheel toward the point the look ahead
@@ -92,9 +96,11 @@ class Autopilot {
     static glm::vec3 aim(const std::vector<glm::vec3>& route, glm::vec3 at, float look);
 
   private:
-    // Whether the vehicle may ride `metres` along its heading turned by
-    // `turn` (negative metres: behind it).
-    static bool room(const AutopilotRide& ride, float metres, float turn);
+    static glm::vec3 ahead(const AutopilotRide& ride, float heading, float metres);
+    // Whether, riding on with the wheel at `wheel`, the point NOSE_ROOM
+    // beyond where the vehicle stops for closed ground stays on ground it
+    // may enter over the next FORESIGHT seconds.
+    static bool nose_clear(const AutopilotRide& ride, float wheel);
 
     double back_left_ = 0.0;  // seconds of backing out left
 };

@@ -10,6 +10,13 @@ namespace district_gen {
 namespace {
 
 constexpr float PI = 3.14159265f;
+// How far off the painted edge of a carriageway a pole stands at least.
+constexpr float KERB_CLEAR = 0.5f;
+
+// Asphalt and the zebra across it: where a traffic light's pole must not stand.
+bool is_carriageway(char code) {
+    return code == 'a' || code == 'z';
+}
 // Free ground a listed prop leaves around a door or counter, past its own size.
 constexpr float STOP_CLEARANCE = 1.2f;
 // A park customer waits on the bench; the courier stops this far in front
@@ -185,13 +192,23 @@ void StreetDressing::traffic_lights(const eng::Json& plan) {
         auto r = read_rect(c.value("rect", eng::Json()));
         if (!r || !eng::json_bool(c, "lights", true)) continue;
         glm::vec2 m = r->center();
-        // The walkers cross along the long side; a light stands at each end.
+        // The walkers cross along the long side; a light stands at each end,
+        // on the sidewalk: the road is painted by whole cells and may reach
+        // past the crossing's end, and a pole there stands in the way of
+        // the cars keeping to the kerb.
+        auto light = [&](glm::vec2 p, glm::vec2 out, float yaw) {
+            for (float moved = 0.0f; moved < 3.0f && is_carriageway(painter_.code_at(p));
+                 moved += 0.25f)
+                p += out * 0.25f;
+            if (is_carriageway(painter_.code_at(p - out * KERB_CLEAR))) p += out * KERB_CLEAR;
+            add("traffic_light", "prop", p, yaw);
+        };
         if (r->depth() >= r->width()) {
-            add("traffic_light", "prop", {r->x1 + 0.6f, r->z0 - 0.8f}, 90.0f);
-            add("traffic_light", "prop", {r->x0 - 0.6f, r->z1 + 0.8f}, 270.0f);
+            light({r->x1 + 0.6f, r->z0 - 0.8f}, {0.0f, -1.0f}, 90.0f);
+            light({r->x0 - 0.6f, r->z1 + 0.8f}, {0.0f, 1.0f}, 270.0f);
         } else {
-            add("traffic_light", "prop", {r->x0 - 0.8f, m.y - r->depth() / 2 - 0.6f}, 180.0f);
-            add("traffic_light", "prop", {r->x1 + 0.8f, m.y + r->depth() / 2 + 0.6f}, 0.0f);
+            light({r->x0 - 0.8f, m.y - r->depth() / 2 - 0.6f}, {-1.0f, 0.0f}, 180.0f);
+            light({r->x1 + 0.8f, m.y + r->depth() / 2 + 0.6f}, {1.0f, 0.0f}, 0.0f);
         }
     }
 }
@@ -204,6 +221,8 @@ void StreetDressing::lamps(const eng::Json& plan) {
         auto line = read_line(s.value("line", eng::Json()));
         if (spacing <= 0.0f || line.size() < 2) continue;
         float off = static_cast<float>(eng::json_num(s, "road", 6.0) / 2.0 + 0.7);
+        const float walk = static_cast<float>(eng::json_num(s, "walk", 0.0));
+        const std::string road_code = eng::json_str(s, "road_code", "a");
         int side = 1;
         for (size_t k = 1; k < line.size(); ++k) {
             glm::vec2 a = line[k - 1], b = line[k], d = b - a;
@@ -212,9 +231,20 @@ void StreetDressing::lamps(const eng::Json& plan) {
             d /= len;
             glm::vec2 n{-d.y, d.x};
             for (float t = spacing * 0.5f; t < len; t += spacing, side = -side) {
-                glm::vec2 p = a + d * t + n * (off * static_cast<float>(side));
+                // The road is painted by whole cells, so it may reach past
+                // its width: a lamp there would stand on a cobbled
+                // carriageway, in the way of every car keeping to the kerb.
+                // It goes out onto the sidewalk instead, a little off the
+                // painted edge.
+                const glm::vec2 out = n * static_cast<float>(side);
+                glm::vec2 p = a + d * t + out * off;
+                for (float moved = 0.0f; painter_.code_at(p) == road_code[0] && moved < walk;
+                     moved += 0.25f)
+                    p += out * 0.25f;
+                if (painter_.code_at(p - out * KERB_CLEAR) == road_code[0]) p += out * KERB_CLEAR;
                 char code = painter_.code_at(p);
-                if ((code == 's' || code == 'c' || code == 'p') && clear_at(p, 0.6f))
+                if (code != road_code[0] && (code == 's' || code == 'c' || code == 'p') &&
+                    clear_at(p, 0.6f))
                     add("lamp_post", "prop", p, yaw_along(d));
             }
         }
