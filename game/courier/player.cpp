@@ -183,7 +183,7 @@ void Player::physics_process(double delta_d) {
     if (Level* level = level_.get()) surface = level->surface_at(at);
 
     Drive in = _read_input();
-    if (riding() && !autopilot.empty()) _steer_autopilot(in);
+    if (riding() && !autopilot.empty()) _steer_autopilot(in, delta);
     if (busy > 0.0f) {
         busy = std::max(0.0f, busy - delta);
         if (fallen > 0.0f) fallen = std::max(0.0f, fallen - delta);
@@ -205,16 +205,24 @@ Player::Drive Player::_read_input() const {
             input.strength("move_forward") - input.strength("move_back")};
 }
 
-void Player::_steer_autopilot(Drive& in) {
-    glm::vec3 d = autopilot.front() - global_position();
-    d.y = 0.0f;
-    if (glm::length(d) < 2.2f) {
-        autopilot.erase(autopilot.begin());
-        return;
-    }
-    float diff = std::remainder(std::atan2(d.x, d.z) - heading, 2.0f * glm::pi<float>());
-    in.x = std::clamp(-2.2f * diff, -1.0f, 1.0f);
-    in.y = autopilot_throttle * (std::abs(diff) > 0.8f ? 0.6f : 1.0f);
+void Player::_steer_autopilot(Drive& in, float delta) {
+    const std::string_view ban = Game::get().veh(vehicle_kind).ban;
+    Level* level = level_.get();
+    AutopilotRide ride{.at = global_position(),
+                       .heading = heading,
+                       .speed = speed,
+                       .top = max_speed() * surface_mult().speed,
+                       .ease = _accel(),
+                       .car = mode == Mode::CAR,
+                       .ban_look = ban_look(),
+                       .may_enter = {}};
+    if (level && !ban.empty())
+        ride.may_enter = [level, ban](glm::vec3 p) {
+            return ban.find(level->surface_at(p)) == std::string_view::npos;
+        };
+    const AutopilotStick stick = pilot_.drive(autopilot, ride, delta, autopilot_throttle);
+    // The last point reached: the rider's own hands again.
+    if (!autopilot.empty()) in = {stick.x, stick.y};
 }
 
 void Player::_gravity_and_move(float delta) {

@@ -81,13 +81,21 @@ void Autotest::tick(double delta) {
     if (ended_) return;
     clock_ += delta;
     World* w = world();
-    if (w && w != hooked_) {
-        hooked_ = w;
+    if (w && first_sight(*w)) {
         w->daynight->hour_changed.connect(*w, [this](int h) {
             if (h == 8) ++hours_8_;
         });
-        w->player->hint_due.connect(
-            *w, [this](std::string id, std::string) { hints_.push_back(std::move(id)); });
+        w->player->ban_stop.connect(*w, [this, w](char ahead) {
+            if (clock_ - last_ban_ > BAN_APART) {
+                ++ban_stops_;
+                if (Game::get().flag("dbgtrip")) {
+                    const glm::vec3 at = w->player->global_position();
+                    eng::log_info("trip: a ban stop at " + num_text(at.x) + " " + num_text(at.z) +
+                                  ", '" + std::string(1, ahead) + "' ahead");
+                }
+            }
+            last_ban_ = clock_;
+        });
     }
     // Between two scenes (a reload) the plan waits: every step plays in one.
     if (w) {
