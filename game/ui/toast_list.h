@@ -19,6 +19,8 @@ class ToastList : public eng::VBoxContainer {
     ToastList();
 
     void push(const std::string& text, float seconds);
+    // Each card's width, those on screen too (WIDTH until set).
+    void set_width(float w);
     // Counts the toasts down and fades them; the HUD calls it every frame.
     void tick(double delta);
 
@@ -36,6 +38,7 @@ class ToastList : public eng::VBoxContainer {
     void drop(size_t i);
 
     std::vector<Toast> toasts_;
+    float width_ = WIDTH;
 };
 
 }  // namespace game
