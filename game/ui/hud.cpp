@@ -31,6 +31,8 @@ constexpr float PROMPT_LIFT = 36.0f;
 // cards that share their row with the meters.
 constexpr float UPRIGHT_MARGIN = 16.0f;
 constexpr float UPRIGHT_NEWS_W = 500.0f;
+// Space kept between the lowest toast and the prompt above the controls.
+constexpr float UPRIGHT_TOAST_GAP = 12.0f;
 constexpr float UPRIGHT_MAP = 130.0f;
 constexpr float UPRIGHT_GAP = 6.0f;  // between areas in the same holder
 constexpr float UPRIGHT_CARD_W = 280.0f;
@@ -297,6 +299,21 @@ std::vector<const eng::Control*> Hud::areas() const {
 
 void Hud::toast(const std::string& text, float seconds) {
     toasts_->push(text, seconds);
+}
+
+// Upright the news column runs down toward the prompt standing on the
+// controls: once laid out, the oldest toasts give way before they reach it,
+// and room for a hidden prompt is kept so its coming back covers nothing.
+void Hud::lay_out_children() {
+    eng::Control::lay_out_children();
+    if (shape_ != Shape::Upright) return;
+    float top = toasts_->layer_transform().apply({0.0f, 0.0f}).y;
+    float floor = foot_->layer_transform().apply({0.0f, 0.0f}).y - UPRIGHT_TOAST_GAP;
+    if (!prompt_->is_visible()) floor -= prompt_->combined_minimum_size().y + foot_->separation();
+    size_t before = toasts_->count();
+    while (toasts_->count() > 1 && top + toasts_->combined_minimum_size().y > floor)
+        toasts_->drop_oldest();
+    if (toasts_->count() != before) eng::Control::lay_out_children();
 }
 
 void Hud::banner(const std::string& title, const std::string& text) {

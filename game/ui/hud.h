@@ -62,6 +62,7 @@ class Hud : public eng::Control {
     void refresh_orders() { refresh_pending_ = true; }
 
     void process(double delta) override;
+    void lay_out_children() override;
     void window_resized(glm::vec2 layer_size) override;
     void ready() override;
 

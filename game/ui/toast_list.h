@@ -25,6 +25,8 @@ class ToastList : public eng::VBoxContainer {
     void tick(double delta);
 
     size_t count() const { return toasts_.size(); }
+    // For a HUD with less room than three cards need.
+    void drop_oldest() { drop(0); }
     // Oldest first.
     std::vector<std::string> texts() const;
     float opacity(size_t i) const;

@@ -1,5 +1,5 @@
 // The HUD laid out in the play scene of the Old Town for phones held
-// upright and on their side, with touch controls, two order cards, toasts,
+// upright and on their side, with touch controls, two order cards, three toasts,
 // a banner, the objective and the prompt all showing: no area overlaps
 // another or a touch control, every area stays on the window, and upright
 // every text is at least 12 CSS pixels tall.
@@ -61,6 +61,8 @@ class HudUpright : public WorldScene {
         world->refresh_gps();
         world->toast("Заказ принят: Пицца «Маргарита»", 30.0f);
         world->toast("Дождь начинается — еда промокнет без термосумки.", 30.0f);
+        // A third toast fills the column as far as any layout lets it.
+        world->toast("Заказ в сумке: Пицца «Четыре сыра». Вези к клиенту!", 30.0f);
         world->banner("Новая глава", "Михалыч ждёт тебя у фонтана на площади.");
         run(0.5);
     }
