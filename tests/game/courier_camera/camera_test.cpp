@@ -151,6 +151,35 @@ TEST_F(CourierCam, PullsInBeforeWallsAndProxiesOnly) {
     }
 }
 
+// Looking up (the camera low behind the courier) with something low 3 m
+// behind: a car, a prop or a low wall is risen over, not sat inside, and a
+// car never pulls the camera in; a tall wall is not risen over whole.
+TEST_F(CourierCam, RisesOverLowThingsBehindButNotOverATallWall) {
+    struct Case {
+        eng::LayerBits layer;
+        float top;
+        bool over;
+    };
+    for (const Case& c :
+         {Case{4, 1.5f, true}, Case{8, 1.2f, true}, Case{1, 1.2f, true}, Case{1, 9.0f, false}}) {
+        SCOPED_TRACE(testing::Message() << c.layer << " " << c.top);
+        TearDown();
+        SetUp();
+        build_rig();
+        add_box({-3.0f, 0.0f, -6.0f}, {3.0f, c.top, -3.0f}, c.layer);
+        cam->look_mouse({0.0f, -250.0f});
+        run(1.5);
+        if (c.over) {
+            EXPECT_GT(cam->cam_rise, 0.0f);
+            EXPECT_GT(cam_pos().y, c.top + 0.1f) << "above it";
+            EXPECT_GT(cam->cam_dist, 0.8f * 4.2f) << "not pulled in";
+        } else {
+            EXPECT_LT(cam_pos().z, 0.0f);
+            EXPECT_GT(cam_pos().z, -3.0f) << "in front of the wall";
+        }
+    }
+}
+
 TEST_F(CourierCam, AWallRightBehindKeepsTheCameraOutsideIt) {
     build_rig();
     add_box({-6.0f, 0.0f, -8.0f}, {6.0f, 8.0f, -0.45f});
