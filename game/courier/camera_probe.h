@@ -3,8 +3,9 @@
 // the world and the camera proxies (props and traffic never push the
 // camera in), skip the courier's own body and the parked vehicle, and
 // ignore shapes they start inside. Looking for a view over low things,
-// everything solid counts: traffic, props and the parked vehicle too, so
-// the camera rises over a car or a parapet rather than sitting inside it.
+// traffic, the props it never fades and the parked vehicle count too, so
+// the camera rises over a car or a parapet rather than sitting inside it
+// (the props it fades, trees and lamp posts, it looks through).
 #include <glm/mat3x3.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -21,7 +22,7 @@ namespace game {
 class CameraProbe {
   public:
     static constexpr eng::LayerBits CAM_MASK = 1 | 16;
-    static constexpr eng::LayerBits OVER_MASK = CAM_MASK | 4 | 8;
+    static constexpr eng::LayerBits OVER_MASK = CAM_MASK | 4 | 32;
     static constexpr float MIN_DIST = 0.35f;
 
     // What stops a ray: what pulls the camera in, or anything solid.

@@ -218,6 +218,25 @@ TEST_F(Effects, DepthOfFieldBlursOnlyWhatLiesFarAway) {
     EXPECT_GT(near_blur, near_sharp * 0.9f);
 }
 
+// See-through stripes near the camera before a far wall: blended surfaces
+// write no depth of their own, yet they must not be blurred as the wall.
+TEST_F(Effects, DepthOfFieldKeepsSeeThroughThingsNearTheCameraSharp) {
+    add(make_box({60.0f, 40.0f, 1.0f}, unlit({0, 0, 0})), {0, 0, -60});
+    auto glass = unlit({1, 1, 1});
+    glass->transparency = Transparency::Alpha;
+    glass->albedo.a = 0.85f;
+    for (int i = 0; i < 6; ++i)
+        add(make_box({0.1f, 2.0f, 0.1f}, glass), {-0.5f + 0.2f * float(i), 0, -2});
+    auto* cam = look({0, 0, 1}, {0, 0, -2});
+    quality(2);
+    cam->dof = {true, 12.0f, 5.0f, 0.2f};
+    float blurred = contrast(render(), 40, 40, 88, 88);
+    cam->dof.far_enabled = false;
+    float sharp = contrast(render(), 40, 40, 88, 88);
+    EXPECT_GT(sharp, 50.0f);
+    EXPECT_GT(blurred, sharp * 0.9f);
+}
+
 // Pixels that are neither the black background nor the white box.
 int soft_edge_pixels(const Image& img) {
     int n = 0;
