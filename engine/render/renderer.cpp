@@ -337,9 +337,14 @@ void Renderer::render(const RenderWorld& world, glm::ivec2 size, GLuint target,
             in.near = cam->near;
             in.far = cam->far;
         }
-        in.target = target;
-        in.target_size = size;
+        // A view drawn smaller than its target is finished at its own size,
+        // where the composite (and its edge smoothing) costs a fraction of
+        // a full-size pass, and scaled up by the blit.
+        const bool small = size3d != size && buffers.scaled.resize(size3d);
+        in.target = small ? buffers.scaled.framebuffer() : target;
+        in.target_size = small ? size3d : size;
         stats_.post_passes = post_.run(in, buffers, empty_vao_);
+        if (small) upscale(buffers.scaled, target, size);
     } else if (fbo != target) {
         upscale(buffers.scaled, target, size);
     }
