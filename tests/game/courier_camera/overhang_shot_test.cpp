@@ -7,18 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <glm/gtc/constants.hpp>
 #include <string>
 
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
-#include "game/core/save_file.h"
 #include "game/courier/courier_camera.h"
 #include "game/courier/courier_rig.h"
 #include "game/courier/player.h"
-#include "game/models/chars.h"
-#include "game/models/vehicles.h"
 #include "game/ui/screens.h"
 #include "game/world/world.h"
 #include "tests/game/boot/offscreen_boot.h"
@@ -30,20 +26,8 @@ class OverhangShots : public boot_test::PlaySceneShot {
     void SetUp() override {
         PlaySceneShot::SetUp();
         if (IsSkipped()) return;
-        // The generated city, whatever the tests before chose.
-        if (const char* data = std::getenv("HOP_DATA_DIR")) eng::set_data_dir(data);
-        game::Chars::clear_cache();
-        game::Vehicles::clear_cache();
-        // A chapter 3 game at noon: no tutorial steering the first minutes.
-        eng::Json state = game::new_state();
-        state["chapter"] = 3;
-        state["tutorial"] = 5;
-        state["ch3_called"] = true;
-        state["hour_resume"] = 12.0;
-        ASSERT_TRUE(game::SaveFile().write(state));
-        boot({"--play"});
-        frames(3);
-        world = dynamic_cast<game::World*>(main_scene()->world());
+        use_built_assets();
+        world = resume_play("old_town", 12.0);
         ASSERT_NE(world, nullptr);
         ASSERT_EQ(g().level_loaded, "old_town");
         physics = world->find_service<eng::PhysicsWorld>();

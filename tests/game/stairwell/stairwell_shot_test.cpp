@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "engine/scene/render_world.h"
 #include "engine/ui/ui_layer.h"
-#include "game/models/chars.h"
 #include "game/ui/stairwell_view.h"
 #include "tests/game/boot/offscreen_boot.h"
 
@@ -20,8 +18,7 @@ class StairwellShots : public boot_test::PlaySceneShot {
     void SetUp() override {
         PlaySceneShot::SetUp();
         if (IsSkipped()) return;
-        if (const char* data = std::getenv("HOP_DATA_DIR")) eng::set_data_dir(data);
-        game::Chars::clear_cache();
+        use_built_assets();
         game::Game::get().startup({});
     }
 
