@@ -48,7 +48,7 @@ bool configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
         }
         // The soak counts frames of play from the first tick of the shift
         // clock, so --frames 54000 is one whole shift; it ends the run itself.
-        if (!flags.has("soak")) cfg.max_frames = limit->frames;
+        if (!flags.has("soak")) cfg.max_frames = limit->value;
     }
     // Harnesses measure and compare frames: each one the same step.
     if (game::plays_harness(flags) || flags.has("menushot"))
@@ -58,6 +58,14 @@ bool configure_app(const game::Flags& flags, eng::AppConfig& cfg) {
     if (flags.has("vertical")) {
         cfg.width = 720;
         cfg.height = 1280;
+    }
+    for (auto [name, side] : {std::pair{"width", &cfg.width}, std::pair{"height", &cfg.height}}) {
+        if (auto n = game::count_flag(flags, name)) {
+            if (!n->error.empty())
+                eng::log_warn(n->error + "; ignored");
+            else
+                *side = int(n->value);
+        }
     }
     if (flags.has("screenshot")) {
         if (flags.first("screenshot").empty())

@@ -5,8 +5,9 @@
 #
 #   title      what the title menu needs: the interface's fonts and
 #              pictures, every sound effect and loop
-#   play       everything the first district's play scene reads, and the
-#              fallback fonts (HOST_FILES, packed at their own paths)
+#   play       everything the first district's play scene reads (the
+#              garage's backdrop too), and the fallback fonts (HOST_FILES,
+#              packed at their own paths)
 #   districts  the other districts' files
 #   audio      music and voice lines (MP3)
 #   music_wav  the music's WAV stand-ins, fetched only by a browser that
@@ -24,7 +25,7 @@ mkdir -p "$stage"/{title,play,districts,audio,music_wav}
 
 package_of() {
   case "$1" in
-    fonts/*Italic*) echo play ;;
+    fonts/*Italic* | ui/garage_bg.jpg) echo play ;;
     fonts/* | ui/*) echo title ;;
     audio/music/* | audio/voice/*) echo audio ;;
     audio/music_*.wav) echo music_wav ;;

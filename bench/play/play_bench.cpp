@@ -9,12 +9,12 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "bench/frame_times.h"
 #include "bench/offscreen_window.h"
 #include "engine/core/files.h"
 #include "engine/core/scene_tree.h"
@@ -74,8 +74,7 @@ struct Play {
     }
 };
 
-void report(benchmark::State& state, std::vector<double>& ms, double build_ms) {
-    std::sort(ms.begin(), ms.end());
+void report(benchmark::State& state, const std::vector<double>& ms, double build_ms) {
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
     state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
@@ -107,16 +106,7 @@ void BM_PlayFrame(benchmark::State& state) {
         if (hud) play.ui->draw({1280, 720});
         glFinish();
     };
-    for (int i = 0; i < WARMUP; ++i)
-        one();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        one();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-    }
+    std::vector<double> ms = timed_frames(state, WARMUP, one);
     report(state, ms, play.build_ms);
 }
 BENCHMARK(BM_PlayFrame)

@@ -3,12 +3,11 @@
 #include <epoxy/gl.h>
 #include <sys/resource.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "bench/frame_times.h"
 #include "bench/offscreen_window.h"
 #include "engine/app/app.h"
 #include "engine/render/renderer.h"
@@ -37,7 +36,6 @@ void time_frames(benchmark::State& state, const eng::Renderer& renderer,
     };
     for (int i = 0; i < WARMUP; ++i)
         one();
-    std::vector<double> ms;
     // CPU time of all threads (llvmpipe's included): steadier than wall
     // time on a machine that other work shares.
     auto cpu_now = [] {
@@ -46,18 +44,11 @@ void time_frames(benchmark::State& state, const eng::Renderer& renderer,
         return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
                (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
     };
-    double cpu0 = cpu_now();
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        one();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-    }
+    const double cpu0 = cpu_now();
+    const std::vector<double> ms = timed_frames(state, 0, one);
     if (const char* dir = std::getenv("HOP_BENCH_SHOT"))
         bench_window().save_screenshot(std::filesystem::path(dir) / (shot + ".png"));
     double cpu_ms = (cpu_now() - cpu0) / static_cast<double>(ms.size());
-    std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
     state.counters["cpu_ms"] = cpu_ms;

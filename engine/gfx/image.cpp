@@ -41,6 +41,15 @@ bool Image::save_png(const std::filesystem::path& path) const {
     return true;
 }
 
+bool Image::save_jpg(const std::filesystem::path& path, int quality) const {
+    if (empty() ||
+        !stbi_write_jpg(path.c_str(), w_, h_, 4, px_.data(), std::clamp(quality, 1, 100))) {
+        log_error("cannot write " + path.string());
+        return false;
+    }
+    return true;
+}
+
 Rgba8 Image::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return {};
     const uint8_t* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];

@@ -1,6 +1,6 @@
 #pragma once
 // An RGBA8 picture in memory: built pixel by pixel, loaded from PNG/JPEG,
-// written to PNG. Rows run from the top.
+// written to PNG or JPEG. Rows run from the top.
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec4.hpp>
@@ -22,6 +22,8 @@ class Image {
     // nullopt (with "cannot open <path>") when the file is missing or unreadable.
     static std::optional<Image> load(const std::filesystem::path& path);
     bool save_png(const std::filesystem::path& path) const;
+    // Opaque: the alpha is dropped. `quality` 1 ... 100.
+    bool save_jpg(const std::filesystem::path& path, int quality = 90) const;
 
     int width() const { return w_; }
     int height() const { return h_; }

@@ -173,7 +173,20 @@ void Control::set_custom_minimum_size(glm::vec2 s) {
 }
 
 glm::vec2 Control::combined_minimum_size() const {
-    return glm::max(custom_min_, content_minimum_size());
+    glm::vec2 custom = custom_min_;
+    // Widths chosen for a wide design give way to a narrow one, inside the
+    // frames around the control.
+    if (custom.x > 0.0f) {
+        float framed = 0.0f;
+        for (const Node* n = parent(); n; n = n->parent()) {
+            if (auto* l = dynamic_cast<const UiLayer*>(n)) {
+                custom.x = std::min(custom.x, std::max(0.0f, l->widest_control() - framed));
+                break;
+            }
+            if (auto* c = dynamic_cast<const Control*>(n)) framed += c->frame_width();
+        }
+    }
+    return glm::max(custom, content_minimum_size());
 }
 
 void Control::set_h_size_flags(int f) {

@@ -103,7 +103,8 @@ class Control : public Node {
     void set_custom_minimum_size(glm::vec2 s);
     glm::vec2 custom_minimum_size() const { return custom_min_; }
     // The larger of the custom minimum and what the content needs (text,
-    // style margins, children for containers).
+    // style margins, children for containers). The custom width is held to
+    // what the layer allows (`UiLayer::widest_control`).
     glm::vec2 combined_minimum_size() const;
     void set_h_size_flags(int flags);
     void set_v_size_flags(int flags);
@@ -206,6 +207,10 @@ class Control : public Node {
     virtual std::vector<std::string_view> theme_types() const { return {"Control"}; }
     // What the content needs, without the custom minimum.
     virtual glm::vec2 content_minimum_size() const { return glm::vec2(0.0f); }
+    // How much of its width a container keeps from its children (a panel's
+    // margins, a scroll bar): a narrow layer's limit on a child's own
+    // minimum width leaves room for it.
+    virtual float frame_width() const { return 0.0f; }
     // Places the children; by default each from its own anchors.
     virtual void lay_out_children();
     virtual void draw(Canvas& /*canvas*/) {}

@@ -42,6 +42,10 @@ EMSCRIPTEN_KEEPALIVE float* hop_probe_find_button() {
     return found.data();
 }
 
+EMSCRIPTEN_KEEPALIVE float hop_probe_smallest_text() {
+    return probed ? probed->smallest_text() / Input::get().pointer_scale().y : 0.0f;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* hop_probe_texts() {
     Json list = Json::array();
     if (probed)
@@ -63,6 +67,9 @@ EM_JS(void, hop_install_page_probe, (), {
     };
     Module.hopTexts = function() {
         return JSON.parse(UTF8ToString(_hop_probe_texts()));
+    };
+    Module.hopSmallestText = function() {
+        return _hop_probe_smallest_text();
     };
 });
 // clang-format on

@@ -10,6 +10,11 @@ glm::vec2 PanelContainer::content_minimum_size() const {
     return m;
 }
 
+float PanelContainer::frame_width() const {
+    const BoxStyle* s = get_style("panel");
+    return s ? s->minimum_size().x : 0.0f;
+}
+
 void PanelContainer::lay_out_children() {
     Rect2 r({0, 0}, size());
     if (const BoxStyle* s = get_style("panel")) r = s->content_rect(r);

@@ -11,6 +11,7 @@ class PanelContainer : public Control {
 
     std::vector<std::string_view> theme_types() const override { return {"PanelContainer"}; }
     glm::vec2 content_minimum_size() const override;
+    float frame_width() const override;
     void lay_out_children() override;
     void draw(Canvas& canvas) override;
 };

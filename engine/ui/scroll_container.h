@@ -25,6 +25,7 @@ class ScrollContainer : public Control {
     float max_scroll() const;
     bool bar_visible() const;
     float bar_width() const;
+    float frame_width() const override { return bar_width(); }
     // Pixels per wheel step.
     void set_wheel_step(float px) { wheel_step_ = px; }
     // Scrolls as little as needed to show c (a descendant) whole.

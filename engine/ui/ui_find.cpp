@@ -1,6 +1,8 @@
 // Finding a button by what it says, and reading what the screen says, for
 // tests that play as a player would: looking at the texts and pressing
 // buttons where they are drawn.
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
@@ -35,7 +37,31 @@ void texts_in(const Node* node, std::vector<std::string>& out) {
     }
 }
 
+float smallest_in(const Node* node, float scale) {
+    float least = 0.0f;
+    auto keep = [&least](float size) { least = least > 0.0f ? std::min(least, size) : size; };
+    for (const auto& child : node->children()) {
+        auto* c = dynamic_cast<const Control*>(child.get());
+        if (c && !c->is_visible()) continue;
+        if (auto* b = dynamic_cast<const Button*>(c); b && !b->text().empty())
+            keep(b->get_font_size() * scale);
+        if (auto* l = dynamic_cast<const Label*>(c); l && !l->text().empty())
+            keep(l->get_font_size() * scale);
+        if (float below = smallest_in(child.get(), scale); below > 0.0f) keep(below);
+    }
+    return least;
+}
+
 }  // namespace
+
+float UiSystem::smallest_text() const {
+    float least = 0.0f;
+    for (UiLayer* l : layers())
+        if (l->active())
+            if (float s = smallest_in(l, l->scale()); s > 0.0f)
+                least = least > 0.0f ? std::min(least, s) : s;
+    return least;
+}
 
 std::vector<std::string> UiSystem::visible_texts() const {
     std::vector<std::string> out;

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_layer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/control.h"
 
@@ -53,17 +54,28 @@ void UiLayer::set_design_size(glm::vec2 size, glm::vec2 portrait) {
     set_viewport(window_);
 }
 
+bool UiLayer::fits_portrait() const {
+    return upright(window_) && portrait_.x > 0.0f && portrait_.y > 0.0f;
+}
+
 glm::vec2 UiLayer::design_size() const {
-    bool upright = window_.y > window_.x && portrait_.x > 0.0f && portrait_.y > 0.0f;
-    return upright ? portrait_ : design_;
+    return fits_portrait() ? portrait_ : design_;
+}
+
+float UiLayer::widest_control() const {
+    if (!fits_portrait()) return std::numeric_limits<float>::infinity();
+    return std::max(0.0f, size_.x - 2.0f * NARROW_MARGIN);
+}
+
+float UiLayer::fit_scale(glm::vec2 window, glm::vec2 design) {
+    if (design.x > 0.0f && design.y > 0.0f && window.x > 0.0f && window.y > 0.0f)
+        return std::min(window.x / design.x, window.y / design.y);
+    return 1.0f;
 }
 
 void UiLayer::set_viewport(glm::vec2 window) {
     window_ = window;
-    float s = 1.0f;
-    glm::vec2 design = design_size();
-    if (design.x > 0.0f && design.y > 0.0f && window.x > 0.0f && window.y > 0.0f)
-        s = std::min(window.x / design.x, window.y / design.y);
+    float s = fit_scale(window, design_size());
     glm::vec2 size = window / s;
     if (s != scale_ || size != size_) {
         scale_ = s;

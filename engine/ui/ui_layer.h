@@ -33,6 +33,16 @@ class UiLayer : public Node {
     void set_design_size(glm::vec2 size, glm::vec2 portrait = {});
     // The design size the window fits now.
     glm::vec2 design_size() const;
+    bool fits_portrait() const;
+    // The widest a control's own minimum width may ask for: fitting its
+    // portrait design, the layer's width less NARROW_MARGIN on each side
+    // (widths chosen for the wide design give way), else no limit.
+    static constexpr float NARROW_MARGIN = 16.0f;
+    float widest_control() const;
+    // Whether a window of that size fits the `portrait` design of a layer
+    // that has one, and the scale a window gives a design (1 without one).
+    static bool upright(glm::vec2 window) { return window.y > window.x; }
+    static float fit_scale(glm::vec2 window, glm::vec2 design);
     // Called by the interface with the window's drawable size.
     void set_viewport(glm::vec2 window);
     float scale() const { return scale_; }

@@ -71,6 +71,9 @@ class UiSystem : public Node {
     Button* find_button(std::string_view text) const;
     // Every text the visible labels and buttons show now, top layer first.
     std::vector<std::string> visible_texts() const;
+    // The height the smallest of those texts is drawn at (its font size on
+    // the window), in drawable pixels; 0 with no text.
+    float smallest_text() const;
     // A control's box in window (drawable) pixels.
     static Rect2 window_rect(const Control& c);
 

@@ -45,7 +45,8 @@ all but the tour keep their saves in harness/<name>/ under the user folder):
                       frame at a fixed 1/30 s
   --menushot DIR      the title menu without and with a save, the settings,
                       the new game's question and the loading card at three
-                      window sizes, as PNGs in DIR; then exits
+                      window sizes (or --width by --height), as PNGs in DIR;
+                      then exits
   --out DIR           where a harness writes (default: its user folder)
   Tour, trailer and menushot draw: run them with --offscreen.
   Feature switches: --nofx (no ambient effects) --noglow --nonpc (no people)
@@ -55,6 +56,8 @@ Program:
   --headless          no window and no GL; frames back to back on a fixed step
   --offscreen         render without a display (SDL offscreen driver)
   --frames N          quit after N frames
+  --width N --height N  the window's size in pixels (an upright phone at
+                      pixel ratio 3: --width 1170 --height 2532)
   --screenshot FILE   save the last frame as PNG
   --dump-state        print the game state after start-up as JSON and exit
   --help              print this and exit
@@ -120,14 +123,14 @@ std::vector<std::string> unknown_flag_warnings(const Flags& flags) {
     return out;
 }
 
-std::optional<FrameLimit> frame_limit(const Flags& flags) {
-    if (!flags.has("frames")) return std::nullopt;
-    const std::string v = flags.first("frames");
+std::optional<FlagCount> count_flag(const Flags& flags, const std::string& name) {
+    if (!flags.has(name)) return std::nullopt;
+    const std::string v = flags.first(name);
     long long n = 0;
     auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n <= 0)
-        return FrameLimit{0, "--frames takes a whole number above 0 (got \"" + v + "\")"};
-    return FrameLimit{n, ""};
+        return FlagCount{0, "--" + name + " takes a whole number above 0 (got \"" + v + "\")"};
+    return FlagCount{n, ""};
 }
 
 }  // namespace game

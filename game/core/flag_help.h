@@ -21,12 +21,15 @@ const std::vector<std::string>& known_flags();
 // flag it is nearest to when one is close.
 std::vector<std::string> unknown_flag_warnings(const Flags& flags);
 
-// The frame count --frames asks for, or a message saying why it cannot be
-// used. nullopt without the flag.
-struct FrameLimit {
-    long long frames = 0;
-    std::string error;  // empty when `frames` holds the count
+// The whole number above 0 a flag such as --frames or --width asks for, or
+// a message saying why it cannot be used. nullopt without the flag.
+struct FlagCount {
+    long long value = 0;
+    std::string error;  // empty when `value` holds the count
 };
-std::optional<FrameLimit> frame_limit(const Flags& flags);
+std::optional<FlagCount> count_flag(const Flags& flags, const std::string& name);
+inline std::optional<FlagCount> frame_limit(const Flags& flags) {
+    return count_flag(flags, "frames");
+}
 
 }  // namespace game

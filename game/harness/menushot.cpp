@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "game/core/flag_help.h"
 #include "game/core/game.h"
 
 namespace game {
@@ -14,9 +15,15 @@ void Menushot::tick(double delta) {
     if (!planned_) {
         planned_ = true;
         if (!can_shoot()) return;
-        const bool vertical = Game::get().flag("vertical");
-        for (const auto& s : SIZES)
-            plan_size(vertical ? s[1] : s[0], vertical ? s[0] : s[1]);
+        const Flags& flags = Game::get().flags;
+        auto width = count_flag(flags, "width"), height = count_flag(flags, "height");
+        if (width && height && width->error.empty() && height->error.empty()) {
+            plan_size(int(width->value), int(height->value));
+        } else {
+            const bool vertical = Game::get().flag("vertical");
+            for (const auto& s : SIZES)
+                plan_size(vertical ? s[1] : s[0], vertical ? s[0] : s[1]);
+        }
     }
     script_.run(delta);
     if (script_.done()) finish(0);

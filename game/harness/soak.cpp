@@ -30,7 +30,7 @@ SoakHarness::SoakHarness(HarnessHost host, std::filesystem::path out)
     eng::write_text_atomic(out_dir() / "soak.csv", csv_);
     if (bisect_) segments_.push_back({"baseline", {}});
     if (auto limit = frame_limit(Game::get().flags); limit && limit->error.empty())
-        frame_limit_ = limit->frames;
+        frame_limit_ = limit->value;
 }
 
 void SoakHarness::tick(double delta) {

@@ -9,6 +9,7 @@
 #include "engine/scene/node_search.h"
 #include "engine/ui/canvas_texture.h"
 #include "engine/ui/gradient.h"
+#include "engine/ui/grid_container.h"
 #include "engine/ui/texture_rect.h"
 #include "game/audio/sfx.h"
 #include "game/core/coins.h"
@@ -30,6 +31,14 @@ namespace {
 
 constexpr float GARAGE_TOP = 96.0f;  // below the top bar
 constexpr float PANEL_W = 820.0f;
+// Upright: the tabs two by two under the wallet, one grid of three columns
+// under them, and the turntable between the grid and the panel.
+constexpr float NARROW_TAB_W = 240.0f;
+constexpr float NARROW_TABS_TOP = 86.0f;
+constexpr float NARROW_TILES_TOP = 222.0f;
+constexpr float NARROW_PANEL_W = 460.0f;
+constexpr glm::vec2 NARROW_PREVIEW{480.0f, 373.0f};
+constexpr float NARROW_PREVIEW_BOTTOM = 240.0f;  // up from the window's foot
 
 // A picture of the game's data, or null with one log line per run.
 std::shared_ptr<eng::CanvasTexture> load_garage_picture(const std::string& ref) {
@@ -45,7 +54,7 @@ std::shared_ptr<eng::CanvasTexture> load_garage_picture(const std::string& ref) 
 }  // namespace
 
 GarageScreen::GarageScreen(World* w, Screens* s)
-    : eng::Control("GarageScreen"), world(w), screens(s) {
+    : eng::Control("GarageScreen"), world(w), screens(s), narrow_(UiKit::narrow()) {
     fill_parent();
     // The whole window is the garage: nothing beneath takes a click.
     set_mouse_filter(eng::MouseFilter::Stop);
@@ -58,7 +67,10 @@ GarageScreen::GarageScreen(World* w, Screens* s)
     // Boxes, so that each holder takes its grid's size and the right one
     // grows leftward from the edge.
     left_ = add<eng::VBoxContainer>("LeftTiles");
-    left_->place(eng::LayoutPreset::TopLeft, {20.0f, GARAGE_TOP});
+    if (narrow_)
+        left_->place(eng::LayoutPreset::CenterTop, {0.0f, NARROW_TILES_TOP});
+    else
+        left_->place(eng::LayoutPreset::TopLeft, {20.0f, GARAGE_TOP});
     left_->set_mouse_filter(eng::MouseFilter::Ignore);
     right_ = add<eng::VBoxContainer>("RightTiles");
     right_->place(eng::LayoutPreset::TopRight, {-20.0f, GARAGE_TOP});
@@ -111,6 +123,13 @@ void GarageScreen::_preview() {
     rect->set_stretch_mode(eng::StretchMode::Scale);
     rect->set_mouse_filter(eng::MouseFilter::Ignore);
     rect->set_anchors_preset(eng::LayoutPreset::CenterTop);
+    if (narrow_) {
+        const glm::vec2 size = NARROW_PREVIEW;
+        rect->set_anchors_preset(eng::LayoutPreset::CenterBottom);
+        rect->set_offsets(-size.x / 2, -NARROW_PREVIEW_BOTTOM - size.y, size.x / 2,
+                          -NARROW_PREVIEW_BOTTOM);
+        return;
+    }
     const glm::vec2 size(GaragePreview::SIZE);
     rect->set_offsets(-size.x / 2, GARAGE_TOP - 12.0f, size.x / 2, GARAGE_TOP - 12.0f + size.y);
 }
@@ -122,13 +141,22 @@ void GarageScreen::_top_bar() {
     Icon::make(row, "coin", 30);
     UiKit::label(row, Game::get().money_text(), 28, UiKit::GOLD);
 
-    eng::HBoxContainer* tabs = UiKit::hbox(this, 10);
-    tabs->place(eng::LayoutPreset::CenterTop, {0.0f, 18.0f});
+    eng::Control* tabs = nullptr;
+    if (narrow_) {
+        auto* grid = add<eng::GridContainer>(2, "Tabs");
+        grid->add_constant_override("h_separation", 10.0f);
+        grid->add_constant_override("v_separation", 10.0f);
+        grid->place(eng::LayoutPreset::CenterTop, {0.0f, NARROW_TABS_TOP});
+        tabs = grid;
+    } else {
+        tabs = UiKit::hbox(this, 10);
+        tabs->place(eng::LayoutPreset::CenterTop, {0.0f, 18.0f});
+    }
     tabs->set_grow(eng::Grow::Both, eng::Grow::End);
     for (const Tab& t : TABS) {
         std::string id(t.id);
         UiKit::button(
-            tabs, std::string(t.title), [this, id] { _reopen(id); }, 190,
+            tabs, std::string(t.title), [this, id] { _reopen(id); }, narrow_ ? NARROW_TAB_W : 190,
             id == tab ? TEAL : UiKit::CREAM);
     }
     eng::Button* close = UiKit::button(
@@ -147,8 +175,10 @@ void GarageScreen::_panel() {
     name_ = UiKit::label(box, "", 30, TEAL_D);
     UiKit::set_weight(name_, 700);
     desc_ = UiKit::label(box, "", 20, UiKit::INK, true);
-    desc_->set_custom_minimum_size({PANEL_W - 32.0f, 52.0f});
-    eng::HBoxContainer* row = UiKit::hbox(box, 12);
+    desc_->set_custom_minimum_size({(narrow_ ? NARROW_PANEL_W : PANEL_W) - 32.0f, 52.0f});
+    // Upright the rent and the repair go under the action.
+    eng::BoxContainer* row =
+        narrow_ ? static_cast<eng::BoxContainer*>(UiKit::vbox(box, 8)) : UiKit::hbox(box, 12);
     action_ = UiKit::button(
         row, "", [this] { _act(); }, 340, GREEN);
     if (auto tools = picture("tools")) {

@@ -36,6 +36,10 @@ class GarageScreen : public eng::Control {
     static constexpr eng::Color PIP_GREY = eng::rgb_hex(0x9aa3a8);
     static constexpr glm::vec2 TILE{168.0f, 200.0f};
     static constexpr glm::vec2 LOOK_TILE{168.0f, 120.0f};
+    // A narrow window's single grid.
+    static constexpr int NARROW_COLUMNS = 3;
+    static constexpr glm::vec2 NARROW_TILE{164.0f, 180.0f};
+    static constexpr glm::vec2 NARROW_LOOK_TILE{164.0f, 110.0f};
     static constexpr float SPIN_RATE = 0.6f;  // radians per second
     static constexpr double FLAT_FIX_PRICE = 10.0;
     static constexpr const char* BACKGROUND = "assets/ui/garage_bg.jpg";
@@ -95,6 +99,9 @@ class GarageScreen : public eng::Control {
     void process(double delta) override;
 
   private:
+    // Laid out for an upright window (fixed when it opens: a turn reopens it).
+    bool narrow_ = false;
+
     void _background();
     void _top_bar();
     void _panel();

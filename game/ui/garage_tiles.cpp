@@ -20,6 +20,10 @@ namespace game {
 namespace {
 
 constexpr float TILE_GAP = 12.0f;
+// Upright three tiles share the width: a little closer, and the names at
+// the size a narrow window can still read.
+constexpr float NARROW_TILE_GAP = 8.0f;
+constexpr float NARROW_NAME = 18.0f;
 constexpr eng::Color PILL = UiKit::CREAM;
 
 template <size_t N>
@@ -128,6 +132,10 @@ std::string GarageScreen::_owned(const std::string& id) const {
 
 void GarageScreen::_grids() {
     std::vector<std::string> ids = items(tab);
+    if (narrow_) {
+        _grid(left_, ids);
+        return;
+    }
     size_t split = std::min(left_count(tab), ids.size());
     _grid(left_, {ids.begin(), ids.begin() + static_cast<long>(split)});
     _grid(right_, {ids.begin() + static_cast<long>(split), ids.end()});
@@ -135,9 +143,9 @@ void GarageScreen::_grids() {
 
 void GarageScreen::_grid(eng::Control* holder, const std::vector<std::string>& ids) {
     _drop_children(holder);
-    auto* grid = holder->add<eng::GridContainer>(2, "Tiles");
-    grid->add_constant_override("h_separation", TILE_GAP);
-    grid->add_constant_override("v_separation", TILE_GAP);
+    auto* grid = holder->add<eng::GridContainer>(narrow_ ? NARROW_COLUMNS : 2, "Tiles");
+    grid->add_constant_override("h_separation", narrow_ ? NARROW_TILE_GAP : TILE_GAP);
+    grid->add_constant_override("v_separation", narrow_ ? NARROW_TILE_GAP : TILE_GAP);
     grid->set_mouse_filter(eng::MouseFilter::Ignore);
     for (const std::string& id : ids)
         _tile(grid, id);
@@ -147,7 +155,9 @@ eng::Button* GarageScreen::_tile(eng::Node* parent, const std::string& id) {
     const bool look = tab == "look";
     auto* b = parent->add<eng::Button>("", id);
     b->set_theme(UiKit::theme());
-    b->set_custom_minimum_size(look ? LOOK_TILE : TILE);
+    glm::vec2 size = look ? LOOK_TILE : TILE;
+    if (narrow_) size = look ? NARROW_LOOK_TILE : NARROW_TILE;
+    b->set_custom_minimum_size(size);
     eng::Color face = TEAL;
     if (look && id.starts_with("#")) face = eng::color_from_hex(id);
     if (look && id.starts_with("bag#")) face = eng::color_from_hex(id.substr(3));
@@ -182,8 +192,8 @@ void GarageScreen::_tile_contents(eng::Button* b, const std::string& id) {
         icon->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
         icon->set_mouse_filter(eng::MouseFilter::Ignore);
     }
-    eng::Label* name =
-        UiKit::label(col, item_name(id), 17, UiKit::WHITE, true, eng::HAlign::Center);
+    eng::Label* name = UiKit::label(col, item_name(id), narrow_ ? NARROW_NAME : 17.0f, UiKit::WHITE,
+                                    true, eng::HAlign::Center);
     name->set_outline(5.0f, TEAL_D);
     UiKit::set_weight(name, 700);
     const ShopItem* item = find_shop(id);

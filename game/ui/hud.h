@@ -5,7 +5,9 @@
 // per active order, and the minimap. It covers the screen, lets the
 // pointer through everywhere and keeps running while the game is paused.
 // With touch controls the meters and cards move up under the wallet, so
-// the lower corners stay free for the stick and buttons.
+// the lower corners stay free for the stick and buttons. A window standing
+// upright gets an arrangement of its own (`Shape::Upright`) that keeps
+// clear of where the touch controls are drawn there.
 //
 // It reads the play scene directly; what the play scene does not hold yet
 // (the orders, the story's objective, a flat tyre, the screens) comes
@@ -45,6 +47,10 @@ class Hud : public eng::Control {
     static constexpr double LOW_RATING = 3.0;
     static constexpr float MARGIN = 20.0f;
 
+    // Where the areas go: each corner its own (keys and mouse), one column
+    // down the left (touch controls), or the upright window's rows.
+    enum class Shape { Corners, TouchColumn, Upright };
+
     explicit Hud(World& world);
     ~Hud() override;
 
@@ -56,9 +62,13 @@ class Hud : public eng::Control {
     void refresh_orders() { refresh_pending_ = true; }
 
     void process(double delta) override;
+    void lay_out_children() override;
+    void window_resized(glm::vec2 layer_size) override;
+    void ready() override;
 
     // ---- What it shows, for tests and harnesses.
     bool touch_layout() const { return touch_; }
+    Shape shape() const { return shape_; }
     const ToastList* toasts() const { return toasts_; }
     const HudBanner* banner_panel() const { return banner_; }
     const HudMeters* meters() const { return meters_; }
@@ -71,12 +81,18 @@ class Hud : public eng::Control {
     const eng::Label* money_label() const { return money_; }
     const eng::Label* rating_label() const { return rating_; }
     const eng::VBoxContainer* cards() const { return cards_; }
+    // Every area that may show, each card on its own: what must not overlap.
+    std::vector<const eng::Control*> areas() const;
     int card_builds() const { return card_builds_; }
 
   private:
-    void build_wallet(eng::Control* parent);
+    void build_wallet();
     void build_top_centre();
     void build_bottom();
+    void arrange();
+    void arrange_corners();
+    void arrange_touch_column();
+    void arrange_upright();
     void show_wallet();
     void show_clock();
     void show_objective(const std::vector<HudOrder>* orders);
@@ -88,6 +104,24 @@ class Hud : public eng::Control {
 
     World& world_;
     bool touch_ = false;
+    Shape shape_ = Shape::Corners;
+    glm::vec2 layer_size_{0.0f};
+    // The areas, moved between the holders below by `arrange`.
+    eng::PanelContainer* wallet_ = nullptr;
+    eng::VBoxContainer* clock_box_ = nullptr;
+    eng::HBoxContainer* clock_row_ = nullptr;
+    eng::VBoxContainer* news_ = nullptr;
+    // Holders: the column down the left, the column at the top centre, and
+    // upright the top block (its row of corners, then the news) and the
+    // foot (the prompt over the row of meters and cards).
+    eng::VBoxContainer* left_ = nullptr;
+    eng::VBoxContainer* top_ = nullptr;
+    eng::VBoxContainer* head_ = nullptr;
+    eng::HBoxContainer* head_row_ = nullptr;
+    eng::Control* head_gap_ = nullptr;
+    eng::VBoxContainer* foot_ = nullptr;
+    eng::HBoxContainer* foot_row_ = nullptr;
+    eng::Control* foot_gap_ = nullptr;
     eng::Label* money_ = nullptr;
     eng::Control* stars_ = nullptr;
     eng::Label* rating_ = nullptr;

@@ -13,7 +13,7 @@ HudBanner::HudBanner() : eng::PanelContainer("Banner") {
     title_ = UiKit::title(col, "", 28);
     UiKit::set_weight(title_, 800);
     text_ = UiKit::label(col, "", 20, UiKit::INK, true, eng::HAlign::Center);
-    text_->set_custom_minimum_size({TEXT_WIDTH, 0.0f});
+    set_text_width(TEXT_WIDTH);
     set_visible(false);
 }
 
@@ -23,6 +23,10 @@ void HudBanner::show(const std::string& title, const std::string& text) {
     left_ = SHOWN;
     set_visible(true);
     Sfx::get().play("notify", NOTIFY_VOLUME);
+}
+
+void HudBanner::set_text_width(float w) {
+    text_->set_custom_minimum_size({w, 0.0f});
 }
 
 void HudBanner::tick(double delta) {

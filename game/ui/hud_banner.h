@@ -18,6 +18,8 @@ class HudBanner : public eng::PanelContainer {
     HudBanner();
 
     void show(const std::string& title, const std::string& text);
+    // The wrapped text's width (TEXT_WIDTH until set).
+    void set_text_width(float w);
     // Counts the banner's time down and hides it at 0.
     void tick(double delta);
 

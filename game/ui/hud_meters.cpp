@@ -10,6 +10,8 @@ constexpr float METER_LABEL_W = 104.0f;
 constexpr float METER_BAR_W = 170.0f;
 constexpr float METER_BAR_H = 16.0f;
 constexpr float METER_TEXT = 20.0f;
+constexpr float NARROW_LABEL_W = 84.0f;
+constexpr float NARROW_BAR_W = 96.0f;
 }  // namespace
 
 HudMeters::HudMeters() : eng::PanelContainer("Meters") {
@@ -17,9 +19,10 @@ HudMeters::HudMeters() : eng::PanelContainer("Meters") {
     add_style_override("panel", hud_style::card());
     eng::VBoxContainer* col = UiKit::vbox(this, 6);
     col->set_mouse_filter(eng::MouseFilter::Ignore);
-    auto row = [col](const char* name, eng::Color c) {
-        return hud_style::bar_row(col, name, 1.0, c, METER_LABEL_W, METER_BAR_W, METER_BAR_H,
-                                  METER_TEXT);
+    auto row = [this, col](const char* name, eng::Color c) {
+        rows_.push_back(hud_style::bar_row(col, name, 1.0, c, METER_LABEL_W, METER_BAR_W,
+                                           METER_BAR_H, METER_TEXT));
+        return rows_.back();
     };
     hud_style::BarRow battery = row("Заряд", hud_style::BATTERY);
     battery_row_ = battery.row;
@@ -38,6 +41,15 @@ void HudMeters::show(const Values& v) {
     fullness_->set_value(1.0 - v.hunger / 100.0);
     phone_->set_value(v.phone / 100.0);
     speed_->set_text(v.speed_line);
+}
+
+void HudMeters::set_narrow(bool narrow) {
+    for (const hud_style::BarRow& r : rows_) {
+        auto* name = static_cast<eng::Control*>(r.row->child(0));
+        name->set_custom_minimum_size({narrow ? NARROW_LABEL_W : METER_LABEL_W, 0.0f});
+        r.bar->set_custom_minimum_size(
+            {narrow ? NARROW_BAR_W : METER_BAR_W, r.bar->custom_minimum_size().y});
+    }
 }
 
 bool HudMeters::battery_shown() const {

@@ -4,10 +4,12 @@
 // line under them.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/label.h"
 #include "engine/ui/panel_container.h"
 #include "engine/ui/progress_bar.h"
+#include "game/ui/hud_style.h"
 
 namespace game {
 
@@ -22,12 +24,15 @@ class HudMeters : public eng::PanelContainer {
     HudMeters();
 
     void show(const Values& v);
+    // Narrower names and bars, for a HUD that shares a narrow window.
+    void set_narrow(bool narrow);
 
     bool battery_shown() const;
     const eng::ProgressBar* battery_bar() const { return battery_; }
     const eng::Label* speed_label() const { return speed_; }
 
   private:
+    std::vector<hud_style::BarRow> rows_;
     eng::Control* battery_row_ = nullptr;
     eng::ProgressBar* battery_ = nullptr;
     eng::ProgressBar* stamina_ = nullptr;

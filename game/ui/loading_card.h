@@ -13,6 +13,7 @@ namespace game {
 class LoadingCard : public eng::Control {
   public:
     static constexpr glm::vec2 BAG_SIZE{130.0f, 150.0f};
+    static constexpr float CAPTION_W = 1400.0f;
 
     explicit LoadingCard(const std::string& district_title);
 

@@ -41,7 +41,7 @@ void Minimap::set_map(std::shared_ptr<const eng::Image> picture, glm::vec2 corne
 }
 
 eng::Rect2 Minimap::view_rect() const {
-    return {glm::vec2(INSET), glm::vec2(SIZE - 2.0f * INSET)};
+    return {glm::vec2(INSET), glm::vec2(side() - 2.0f * INSET)};
 }
 
 glm::vec2 Minimap::pixels_per_metre() const {
@@ -68,8 +68,8 @@ glm::vec2 Minimap::target_dot(glm::vec2 world) const {
 }
 
 void Minimap::draw(eng::Canvas& canvas) {
-    // The control is always SIZE square (its minimum, never stretched).
-    glm::vec2 s(SIZE);
+    // The control is always a square of its minimum side, never stretched.
+    glm::vec2 s(side());
     canvas.draw_rounded_rect({{0, 0}, s}, eng::CornerRadii::all(18), UiKit::INK);
     canvas.draw_rounded_rect({{3, 3}, s - glm::vec2(6)}, eng::CornerRadii::all(15), UiKit::CREAM);
     if (!texture_) return;

@@ -21,8 +21,8 @@ namespace game {
 
 class Minimap : public eng::Control {
   public:
-    static constexpr float SIZE = 232.0f;
-    static constexpr float INSET = 8.0f;  // frame to map
+    static constexpr float SIZE = 232.0f;  // the side, unless set_side says otherwise
+    static constexpr float INSET = 8.0f;   // frame to map
     static constexpr float VIEW_M = 110.0f;
     static constexpr float DOT_R = 8.0f;
     static constexpr float DOT_EDGE = 6.0f;  // a far target's dot, from the view's edge
@@ -43,6 +43,9 @@ class Minimap : public eng::Control {
     void set_map(std::shared_ptr<const eng::Image> picture, glm::vec2 corner, glm::vec2 size);
     bool has_map() const { return texture_ != nullptr; }
     void show(const Frame& f) { frame_ = f; }
+    // The square's side in the HUD's units (a narrow HUD takes a smaller map).
+    void set_side(float side) { set_custom_minimum_size({side, side}); }
+    float side() const { return custom_minimum_size().x; }
 
     // The map's square inside the frame, in the control's pixels.
     eng::Rect2 view_rect() const;

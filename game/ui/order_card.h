@@ -15,7 +15,7 @@ class OrderCard : public eng::PanelContainer {
     static constexpr double WET_SHOWN = 10.0;
     static constexpr double COOKED = 0.5;
 
-    explicit OrderCard(const HudOrder& order);
+    explicit OrderCard(const HudOrder& order, float width = WIDTH);
 
     // "едем в ресторан", "готовится", "в сумке", or the state itself.
     static std::string state_words(const std::string& state);

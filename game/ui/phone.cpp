@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_layer.h"
 #include "game/core/coins.h"
 #include "game/core/game.h"
 #include "game/core/russian.h"
@@ -29,6 +30,8 @@ constexpr double EXPIRY_SHOWN = 900.0;  // seconds; quests never expire so soon
 // The phone-shaped frame at the right edge, vertically centred.
 constexpr glm::vec2 PHONE_FRAME_SIZE{560.0f, 830.0f};
 constexpr float PHONE_FRAME_MARGIN = 24.0f;  // from the right edge
+constexpr float NARROW_TAB_TEXT = 20.0f;
+constexpr float NARROW_MAP_W = 400.0f;
 
 struct Page {
     const char* id;
@@ -72,8 +75,17 @@ void Screens::open_phone(const std::string& tab) {
     auto* frame = root->add<eng::PanelContainer>();
     frame->set_theme(UiKit::theme());
     frame->add_style_override("panel", UiKit::box(UiKit::INK, UiKit::INK, 6, 46, 18));
-    frame->set_custom_minimum_size(PHONE_FRAME_SIZE);
-    UiKit::place(frame, eng::LayoutPreset::CenterRight, {-PHONE_FRAME_MARGIN, 0.0f});
+    // A narrow window holds the phone across its width at the foot, below
+    // the touch controls' top row.
+    const bool narrow = UiKit::narrow();
+    if (narrow) {
+        frame->set_custom_minimum_size({0.0f, PHONE_FRAME_SIZE.y});
+        UiKit::place(frame, eng::LayoutPreset::BottomWide,
+                     {eng::UiLayer::NARROW_MARGIN, -eng::UiLayer::NARROW_MARGIN});
+    } else {
+        frame->set_custom_minimum_size(PHONE_FRAME_SIZE);
+        UiKit::place(frame, eng::LayoutPreset::CenterRight, {-PHONE_FRAME_MARGIN, 0.0f});
+    }
     phone_frame_ = NodeRef<eng::Control>(frame);
     eng::PanelContainer* screen = UiKit::panel(frame, {0.0f, 0.0f});
     eng::VBoxContainer* col = UiKit::vbox(screen, 10);
@@ -94,13 +106,18 @@ void Screens::open_phone(const std::string& tab) {
     for (const Page& p : PAGES) {
         std::string id = p.id;
         eng::Button* b = UiKit::button(
-            tabs, p.title, [this, id] { open_phone(id); }, 120,
+            tabs, p.title, [this, id] { open_phone(id); }, narrow ? 0.0f : 120.0f,
             id == _phone_tab ? UiKit::TURQ : UiKit::PAPER);
+        if (narrow) {
+            b->add_font_size_override("font_size", NARROW_TAB_TEXT);
+            b->set_h_size_flags(eng::size_flags::EXPAND_FILL);
+        }
         if (id == _phone_tab) current = b;
     }
 
     auto* scroll = col->add<eng::ScrollContainer>();
-    scroll->set_custom_minimum_size({520.0f, 600.0f});
+    scroll->set_custom_minimum_size({narrow ? 0.0f : 520.0f, 600.0f});
+    scroll->set_h_size_flags(eng::size_flags::EXPAND_FILL);
     eng::VBoxContainer* list = UiKit::vbox(scroll, 10);
     list->set_h_size_flags(eng::size_flags::EXPAND_FILL);
     if (_phone_tab == "active")
@@ -255,7 +272,7 @@ void Screens::_phone_active(eng::VBoxContainer* list) {
 
 void Screens::_phone_map(eng::VBoxContainer* list) {
     auto* map = list->add<PhoneMap>(world);
-    map->set_custom_minimum_size({510.0f, 560.0f});
+    map->set_custom_minimum_size({UiKit::narrow() ? NARROW_MAP_W : 510.0f, 560.0f});
     std::string legend = "Зелёная линия — твой маршрут. Красная точка — цель.";
     if (world && world->events && !world->events->roadblock_nodes().empty())
         legend += " Красный крест — перекрытие: GPS ведёт в объезд.";

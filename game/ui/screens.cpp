@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_layer.h"
 #include "game/core/game.h"
 #include "game/level/node_ref.h"
 #include "game/ui/touch_controls.h"
@@ -15,6 +16,29 @@ Screens::Screens() : eng::Control("Screens") {
     fill_parent();
     // Where no screen covers the view, the pointer reaches the world.
     set_mouse_filter(eng::MouseFilter::Ignore);
+}
+
+void Screens::window_resized(glm::vec2) {
+    // Its own layer's: the other layers may hear of the new window later.
+    const eng::UiLayer* l = layer();
+    const bool narrow = l && l->fits_portrait();
+    if (narrow == narrow_) return;
+    narrow_ = narrow;
+    if (!tree()) return;
+    // After the layout pass that told us: the stack is not changed under it.
+    tree()->call_deferred(
+        [this] {
+            const std::string top = top_name();
+            if (top == "phone") {
+                open_phone();
+            } else if (top == "garage") {
+                open_garage();
+            } else if (top == "settings") {
+                close_named("settings");
+                open_settings();
+            }
+        },
+        this);
 }
 
 void Screens::push(const std::string& name, std::unique_ptr<eng::Control> root, bool pause) {

@@ -58,6 +58,9 @@ class Screens : public eng::Control {
     std::string top_name() const { return stack.empty() ? std::string() : stack.back().name; }
 
     void push(const std::string& name, std::unique_ptr<eng::Control> root, bool pause = false);
+    // A window that turns rebuilds the open screen that arranges itself
+    // for the window's shape (the phone, the garage, the settings).
+    void window_resized(glm::vec2 layer_size) override;
     void close_top();
     void close_all();
     void close_named(const std::string& name);
@@ -132,6 +135,7 @@ class Screens : public eng::Control {
     void _deliver(OrderPtr order, const std::string& reply);
 
   private:
+    bool narrow_ = false;  // the shape the open screens were built for
     // The screen with this root is still on the stack (a closed one lingers
     // until the end of the frame).
     bool _is_open(const eng::Control* root) const;

@@ -16,15 +16,18 @@ namespace {
 
 using Apply = std::function<void()>;
 
-eng::HBoxContainer* row(eng::Node* column, const std::string& text) {
-    eng::HBoxContainer* r = UiKit::hbox(column);
+// The name beside its control, or above it in a narrow window.
+eng::BoxContainer* row(eng::VBoxContainer* column, const std::string& text) {
+    const bool narrow = UiKit::narrow();
+    eng::BoxContainer* r =
+        narrow ? static_cast<eng::BoxContainer*>(UiKit::vbox(column, 4)) : UiKit::hbox(column);
     eng::Label* l = UiKit::label(r, text, 24);
-    l->set_custom_minimum_size({SettingsPanel::LABEL_W, 0});
+    if (!narrow) l->set_custom_minimum_size({SettingsPanel::LABEL_W, 0});
     l->set_v_size_flags(eng::size_flags::SHRINK_CENTER);
     return r;
 }
 
-eng::HSlider* slider(eng::Node* column, const std::string& text, double& value, double lo,
+eng::HSlider* slider(eng::VBoxContainer* column, const std::string& text, double& value, double lo,
                      double hi) {
     auto* s = row(column, text)->add<eng::HSlider>();
     s->set_custom_minimum_size(SettingsPanel::SLIDER_SIZE);
@@ -54,9 +57,10 @@ void check(eng::Node* column, const std::string& text, bool& value, const Apply&
 
 // A row of choice buttons; the one matching the stored value is turquoise.
 template <class T>
-void choices(eng::Node* column, const std::string& text,
+void choices(eng::VBoxContainer* column, const std::string& text,
              std::vector<std::pair<std::string, T>> options, T& value, const Apply& after) {
-    eng::HBoxContainer* r = row(column, text);
+    eng::BoxContainer* r = row(column, text);
+    if (UiKit::narrow()) r = UiKit::hbox(r);
     auto buttons = std::make_shared<std::vector<eng::Button*>>();
     auto mark = [buttons](size_t chosen) {
         for (size_t i = 0; i < buttons->size(); ++i)

@@ -18,6 +18,8 @@ namespace game {
 
 namespace {
 
+constexpr float NARROW_MEAL_TEXT = 21.0f;
+
 constexpr double MEAL_PRICE = 7.0;
 constexpr double COFFEE_PRICE = 4.0;
 constexpr double PHONE_CHARGE_PRICE = 3.0;
@@ -89,9 +91,11 @@ void Screens::open_kiosk() {
         [this](eng::VBoxContainer* list) {
             for (const char* id : {"snack", "energy_drink", "powerbank", "repair_kit"})
                 _shop_row(list, id, [this] { open_kiosk(); });
-            UiKit::button(
+            eng::Button* meal = UiKit::button(
                 list, "Съесть шаурму прямо сейчас — 7 мон.", [this] { _eat_now(); }, 520,
                 UiKit::SUN);
+            // Its long line fits a narrow window's list in smaller letters.
+            if (UiKit::narrow()) meal->add_font_size_override("font_size", NARROW_MEAL_TEXT);
         },
         "kiosk");
 }

@@ -1,7 +1,9 @@
 #include "game/ui/title_backdrop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <glm/common.hpp>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -14,16 +16,35 @@ using eng::Color;
 
 namespace {
 
-std::shared_ptr<eng::ImageTexture> load_picture() {
+std::optional<eng::Image> load_picture() {
     auto path = eng::data_path(TitleBackdrop::PICTURE);
     std::error_code ec;
     if (!path || !std::filesystem::is_regular_file(*path, ec)) {
         eng::log_info(std::string("no ") + TitleBackdrop::PICTURE +
                       "; the title menu draws its own city");
-        return nullptr;
+        return std::nullopt;
     }
     // An unreadable file is logged by the loader; the drawing stands in.
-    return eng::ImageTexture::load(*path);
+    std::optional<eng::Image> img = eng::Image::load(*path);
+    if (img && img->empty()) return std::nullopt;
+    return img;
+}
+
+// The colour between the four pixels around `p` (pixel centres at .5).
+glm::vec4 bilinear(const eng::Image& img, glm::vec2 p) {
+    p = glm::clamp(p - 0.5f, glm::vec2(0.0f), glm::vec2(img.width() - 1, img.height() - 1));
+    const glm::ivec2 a(p);
+    const glm::ivec2 b = glm::min(a + 1, glm::ivec2(img.width() - 1, img.height() - 1));
+    const glm::vec2 f = p - glm::vec2(a);
+    return glm::mix(glm::mix(img.pixelf(a.x, a.y), img.pixelf(b.x, a.y), f.x),
+                    glm::mix(img.pixelf(a.x, b.y), img.pixelf(b.x, b.y), f.x), f.y);
+}
+
+// A gradient strip's colour at `t` (0 ... 1) along it.
+glm::vec4 along(const eng::Image& strip, float t) {
+    const int n = std::max(strip.width(), strip.height()) - 1;
+    const int i = std::clamp(int(std::lround(t * float(n))), 0, n);
+    return strip.width() > strip.height() ? strip.pixelf(i, 0) : strip.pixelf(0, i);
 }
 
 std::shared_ptr<eng::ImageTexture> shade(const std::vector<eng::GradientStop>& stops,
@@ -33,7 +54,7 @@ std::shared_ptr<eng::ImageTexture> shade(const std::vector<eng::GradientStop>& s
 
 }  // namespace
 
-TitleBackdrop::TitleBackdrop() : picture_(load_picture()) {
+TitleBackdrop::TitleBackdrop() : source_(load_picture()) {
     set_mouse_filter(eng::MouseFilter::Ignore);
     constexpr Color LEFT{0.04f, 0.13f, 0.17f, 1.0f}, BOTTOM{0.04f, 0.1f, 0.14f, 1.0f};
     left_shade_ = shade({{0.0f, eng::with_alpha(LEFT, 0.82f)},
@@ -60,25 +81,40 @@ void TitleBackdrop::draw(eng::Canvas& canvas) {
     canvas.set_transform(base * eng::Transform2::translation(centre + drift_shift(t_)) *
                          eng::Transform2::scaling(glm::vec2(drift_scale(t_))) *
                          eng::Transform2::translation(-centre));
-    if (picture_)
-        draw_picture(canvas);
-    else
-        draw_city_sketch(canvas, size());
-    canvas.set_transform(base);
-
     eng::Rect2 all({0, 0}, size());
+    if (source_) {
+        const glm::ivec2 px = glm::max(glm::ivec2(glm::round(size() * base.scale_factor())), 1);
+        if (px != baked_for_) bake(px);
+        canvas.draw_texture(picture_, all);
+        canvas.set_transform(base);
+        return;
+    }
+    draw_city_sketch(canvas, size());
+    canvas.set_transform(base);
     canvas.draw_texture(left_shade_, all);
     canvas.draw_texture(bottom_shade_, all);
 }
 
-void TitleBackdrop::draw_picture(eng::Canvas& canvas) const {
+void TitleBackdrop::bake(glm::ivec2 px) {
     // Cover: scale until both sides are filled, cut the overflow evenly.
-    glm::vec2 pic(picture_->size());
-    if (pic.x <= 0.0f || pic.y <= 0.0f) return;
-    float k = std::max(size().x / pic.x, size().y / pic.y);
-    glm::vec2 shown = size() / k;
-    canvas.draw_texture_region(picture_, eng::Rect2({0, 0}, size()),
-                               eng::Rect2((pic - shown) * 0.5f, shown));
+    const eng::Image& src = *source_;
+    const glm::vec2 pic(src.width(), src.height());
+    const float k = std::max(float(px.x) / pic.x, float(px.y) / pic.y);
+    const glm::vec2 from = (pic - glm::vec2(px) / k) * 0.5f;
+    const eng::Image &left = left_shade_->image(), &bottom = bottom_shade_->image();
+    eng::Image out(px.x, px.y);
+    for (int y = 0; y < px.y; ++y) {
+        const glm::vec4 b = along(bottom, (float(y) + 0.5f) / float(px.y));
+        for (int x = 0; x < px.x; ++x) {
+            const glm::vec4 l = along(left, (float(x) + 0.5f) / float(px.x));
+            glm::vec3 c(bilinear(src, from + (glm::vec2(x, y) + 0.5f) / k));
+            // In the order the shadings are laid over the drawn city.
+            c = glm::mix(glm::mix(c, glm::vec3(l), l.a), glm::vec3(b), b.a);
+            out.set_pixelf(x, y, glm::vec4(c, 1.0f));
+        }
+    }
+    picture_ = std::make_shared<eng::ImageTexture>(std::move(out));
+    baked_for_ = px;
 }
 
 }  // namespace game

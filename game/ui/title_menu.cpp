@@ -4,6 +4,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/scene_tree.h"
+#include "engine/ui/ui_layer.h"
 #include "game/audio/sfx.h"
 #include "game/core/app_info.h"
 #include "game/core/game.h"
@@ -157,17 +158,43 @@ void TitleMenu::window_resized(glm::vec2 layer_size) {
     lay_out();
 }
 
+TitleMenu::Placement TitleMenu::placement() const {
+    Placement p;
+    if (!layer() || !layer()->fits_portrait()) {
+        glm::vec2 o = content_offset(window_);
+        p.logo = LOGO_AT + o;
+        p.buttons = {BUTTONS_X + o.x, BUTTONS_Y + o.y};
+        return p;
+    }
+    // Upright: the logo shrunk to the width and the buttons centred under
+    // it, the two together a little above the middle.
+    p.logo_scale = std::min(1.0f, (window_.x - 2.0f * UPRIGHT_SIDE) / TitleLogo::SIZE.x);
+    float logo_h = TitleLogo::SIZE.y * p.logo_scale;
+    float buttons_h = 0.0f;
+    for (MenuButton* b : buttons_)
+        buttons_h += b->custom_minimum_size().y + BUTTON_GAP;
+    float block = logo_h + UPRIGHT_LOGO_GAP + buttons_h;
+    float top = std::max(UPRIGHT_SIDE, (window_.y - block) * UPRIGHT_RISE);
+    // The logo is scaled about its pivot: its rectangle moves so that the
+    // drawn logo lands where it should.
+    glm::vec2 drawn{0.5f * (window_.x - TitleLogo::SIZE.x * p.logo_scale), top};
+    p.logo = drawn - TitleLogo::PIVOT * (1.0f - p.logo_scale);
+    p.buttons = {0.5f * (window_.x - BTN_W), top + logo_h + UPRIGHT_LOGO_GAP};
+    return p;
+}
+
 void TitleMenu::lay_out() {
-    glm::vec2 o = content_offset(window_);
+    Placement at = placement();
     bg_->set_time(t_);
     motes_->set_time(t_);
     float t = float(t_);
-    logo_->set_position(LOGO_AT + o +
+    logo_->set_scale(glm::vec2(at.logo_scale));
+    logo_->set_position(at.logo +
                         glm::vec2(0.0f, (1.0f - intro_) * -DROP_IN + 5.0f * std::sin(1.5f * t)));
     logo_->set_rotation(glm::radians(-3.0f + 0.7f * std::sin(0.8f * t)));
-    float y = BUTTONS_Y + o.y;
+    float y = at.buttons.y;
     for (MenuButton* b : buttons_) {
-        b->set_position({BUTTONS_X + o.x - (1.0f - b->entry) * SLIDE_IN, y});
+        b->set_position({at.buttons.x - (1.0f - b->entry) * SLIDE_IN, y});
         y += b->custom_minimum_size().y + BUTTON_GAP;
     }
 }

@@ -33,6 +33,9 @@ class TitleMenu : public eng::Control {
     static constexpr eng::Color SETTINGS_FACE = eng::rgb_hex(0xfbf3e2);
     static constexpr eng::Color EXIT_FACE = eng::rgb_hex(0xe8dcc4);
     static constexpr float NOTICE_SECONDS = 8.0f;
+    // Upright: the space beside the logo, between it and the buttons, and
+    // how far up the free height the two stand (0 top, 0.5 centred).
+    static constexpr float UPRIGHT_SIDE = 24.0f, UPRIGHT_LOGO_GAP = 64.0f, UPRIGHT_RISE = 0.35f;
 
     TitleMenu();
 
@@ -48,6 +51,14 @@ class TitleMenu : public eng::Control {
     double time() const { return t_; }
     // Large windows move the content in and down.
     static glm::vec2 content_offset(glm::vec2 window);
+    // Where the logo (its rectangle, before its scale about the pivot) and
+    // the first button go in the layer now.
+    struct Placement {
+        glm::vec2 logo{0.0f};
+        float logo_scale = 1.0f;
+        glm::vec2 buttons{0.0f};
+    };
+    Placement placement() const;
 
     void ready() override;
     void process(double delta) override;

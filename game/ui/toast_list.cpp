@@ -7,6 +7,11 @@
 
 namespace game {
 
+namespace {
+// The card's border and padding on both sides.
+constexpr float TEXT_INSET = 24.0f;
+}  // namespace
+
 ToastList::ToastList() : eng::VBoxContainer("Toasts") {
     set_separation(8);
     set_mouse_filter(eng::MouseFilter::Ignore);
@@ -18,10 +23,17 @@ void ToastList::push(const std::string& text, float seconds) {
     panel->add_style_override("panel", UiKit::box(hud_style::TOAST_BG, UiKit::TURQ, 3, 16, 12));
     panel->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
     eng::Label* l = UiKit::label(panel, text, 22, UiKit::CREAM, true, eng::HAlign::Center);
-    l->set_custom_minimum_size({WIDTH - 24.0f, 0.0f});
+    l->set_custom_minimum_size({width_ - TEXT_INSET, 0.0f});
     toasts_.push_back({panel, text, std::max(0.0, double(seconds)) + FADE});
     while (toasts_.size() > MAX)
         drop(0);
+}
+
+void ToastList::set_width(float w) {
+    width_ = w;
+    for (Toast& t : toasts_)
+        if (auto* l = dynamic_cast<eng::Label*>(t.panel->child(0)))
+            l->set_custom_minimum_size({width_ - TEXT_INSET, 0.0f});
 }
 
 void ToastList::tick(double delta) {

@@ -19,10 +19,14 @@ class ToastList : public eng::VBoxContainer {
     ToastList();
 
     void push(const std::string& text, float seconds);
+    // Each card's width, those on screen too (WIDTH until set).
+    void set_width(float w);
     // Counts the toasts down and fades them; the HUD calls it every frame.
     void tick(double delta);
 
     size_t count() const { return toasts_.size(); }
+    // For a HUD with less room than three cards need.
+    void drop_oldest() { drop(0); }
     // Oldest first.
     std::vector<std::string> texts() const;
     float opacity(size_t i) const;
@@ -36,6 +40,7 @@ class ToastList : public eng::VBoxContainer {
     void drop(size_t i);
 
     std::vector<Toast> toasts_;
+    float width_ = WIDTH;
 };
 
 }  // namespace game

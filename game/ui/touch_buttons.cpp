@@ -38,12 +38,16 @@ bool TouchButton::hit(glm::vec2 point, glm::vec2 window) const {
 }
 
 bool TouchButton::hit_around(glm::vec2 point, glm::vec2 at) const {
-    return glm::distance(point, at) <= radius * TOUCH_HIT_SLACK;
+    return glm::distance(point, at) <= reach();
+}
+
+float TouchButton::reach() const {
+    return radius * TOUCH_HIT_SLACK;
 }
 
 glm::vec2 phone_toggle_beside(glm::vec2 window, float phone_reach) {
     const TouchButton& phone = TOUCH_BUTTONS[PHONE_BUTTON];
-    const float clear = phone.radius * TOUCH_HIT_SLACK + PHONE_TOGGLE_GAP;
+    const float clear = phone.reach() + PHONE_TOGGLE_GAP;
     return {window.x - phone_reach - clear, phone.offset.y};
 }
 

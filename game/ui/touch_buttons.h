@@ -28,6 +28,8 @@ struct TouchButton {
     bool hit(glm::vec2 point, glm::vec2 window) const;
     // The same about a centre given apart.
     bool hit_around(glm::vec2 point, glm::vec2 at) const;
+    // How far from its centre a touch still counts.
+    float reach() const;
 };
 
 // While the phone is open its toggle stays, moved left of the phone (whose

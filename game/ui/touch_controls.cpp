@@ -118,7 +118,36 @@ bool TouchControls::on_touch(const eng::InputEvent& e) {
     return take;
 }
 
+glm::vec2 TouchControls::stick_rest(glm::vec2 layer_size) {
+    return {TouchStick::REST_FROM_BOTTOM_LEFT.x,
+            layer_size.y - TouchStick::REST_FROM_BOTTOM_LEFT.y};
+}
+
+bool TouchControls::narrow() const {
+    return design_size() == PORTRAIT_DESIGN_SIZE;
+}
+
+std::vector<eng::Rect2> TouchControls::footprint(glm::vec2 window) {
+    glm::vec2 design = eng::UiLayer::upright(window) ? PORTRAIT_DESIGN_SIZE : UiKit::DESIGN_SIZE;
+    float s = eng::UiLayer::fit_scale(window, design);
+    glm::vec2 size = window / s;
+    std::vector<eng::Rect2> out;
+    for (const TouchButton& b : touch_buttons()) {
+        glm::vec2 reach(b.reach());
+        out.push_back({(b.centre(size) - reach) * s, 2.0f * reach * s});
+    }
+    // The waiting stick with its caption under it.
+    glm::vec2 rest = stick_rest(size);
+    const float r = TouchStick::STICK_R;
+    const float below = r + TouchStick::CAPTION_BELOW + TouchStick::CAPTION_SIZE * 0.6f;
+    out.push_back({(rest - glm::vec2(r)) * s, glm::vec2(2.0f * r, r + below) * s});
+    return out;
+}
+
 glm::vec2 TouchControls::phone_toggle() const {
+    // Upright the phone stands below the top row: the toggle keeps its place.
+    const TouchButton* phone = touch_button("phone");
+    if (narrow() && phone) return phone->centre(size());
     float reach = world && world->screens ? world->screens->phone_reach_from_right() : 0.0f;
     // The phone lives on the interface layer, whose units differ from this
     // layer's when the window stands upright: through window pixels.
@@ -236,19 +265,18 @@ void TouchControls::paint(eng::Canvas& canvas) const {
     glm::vec2 window = size();
     if (world->ui_phone_open()) {
         if (const TouchButton* phone = touch_button("phone"))
-            paint_touch_button(canvas, *phone, phone_toggle(), false, std::nullopt, *font);
+            paint_touch_button(canvas, *phone, phone_toggle(), false, std::nullopt, *font,
+                               narrow());
         return;
     }
-    glm::vec2 rest{TouchStick::REST_FROM_BOTTOM_LEFT.x,
-                   window.y - TouchStick::REST_FROM_BOTTOM_LEFT.y};
-    paint_touch_stick(canvas, stick_, rest, *font);
+    paint_touch_stick(canvas, stick_, stick_rest(window), *font);
     for (const TouchButton& b : touch_buttons()) {
         bool held = std::any_of(held_.begin(), held_.end(),
                                 [&b](const auto& entry) { return entry.second == &b; });
         std::optional<float> pulse;
         if (b.id == "interact" && world->focus)
             pulse = 0.5f + 0.5f * static_cast<float>(std::sin(clock_ * 1000.0 / TOUCH_PULSE_MS));
-        paint_touch_button(canvas, b, b.centre(window), held, pulse, *font);
+        paint_touch_button(canvas, b, b.centre(window), held, pulse, *font, narrow());
     }
 }
 

@@ -13,7 +13,9 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <vector>
 
+#include "engine/ui/rect.h"
 #include "engine/ui/ui_layer.h"
 #include "game/ui/touch_stick.h"
 
@@ -62,6 +64,14 @@ class TouchControls : public eng::UiLayer {
     bool shown() const;
     // Where the phone's toggle is while the phone is open: left of it.
     glm::vec2 phone_toggle() const;
+    // The layer fits its narrow design now (the window stands upright).
+    bool narrow() const;
+    // Where the controls are drawn in a window of that size (pixels), each
+    // button with the reach of its touch and the waiting stick with its
+    // caption: what the interface under them keeps clear of.
+    static std::vector<eng::Rect2> footprint(glm::vec2 window);
+    // Where the stick waits for a thumb in a layer of that logical size.
+    static glm::vec2 stick_rest(glm::vec2 layer_size);
 
     void enter_tree() override;
     void exit_tree() override;

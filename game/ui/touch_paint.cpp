@@ -44,16 +44,21 @@ void paint_touch_stick(eng::Canvas& canvas, const TouchStick& stick, glm::vec2 r
     touch_ring(canvas, centre, r, ring);
     glm::vec2 knob = held ? stick.knob() : rest;
     canvas.draw_circle(knob, TouchStick::KNOB_R, eng::with_alpha(TOUCH_TEAL, held ? 0.75f : 0.4f));
-    if (!held) touch_text(canvas, font, centre + glm::vec2(0.0f, r + 28.0f), "Едем", 26.0f, 0.6f);
+    if (!held)
+        touch_text(canvas, font, centre + glm::vec2(0.0f, r + TouchStick::CAPTION_BELOW), "Едем",
+                   TouchStick::CAPTION_SIZE, 0.6f);
 }
 
 void paint_touch_button(eng::Canvas& canvas, const TouchButton& button, glm::vec2 centre, bool held,
-                        std::optional<float> pulse, const eng::Font& font) {
+                        std::optional<float> pulse, const eng::Font& font, bool narrow) {
     eng::Color face = pulse ? eng::with_alpha(TOUCH_GOLD, 0.6f + 0.3f * *pulse)
                             : eng::with_alpha(TOUCH_TEAL, held ? 0.75f : 0.5f);
     canvas.draw_circle(centre, button.radius, face);
     touch_ring(canvas, centre, button.radius, eng::with_alpha(TOUCH_DARK, 0.9f));
+    // Narrow windows draw the whole layer smaller: larger letters keep the
+    // names readable there.
     float size = button.radius > 55.0f ? 24.0f : 20.0f;
+    if (narrow) size += 4.0f;
     touch_text(canvas, font, centre, button.label, size, 0.95f);
 }
 

@@ -14,7 +14,8 @@ namespace game {
 void paint_touch_stick(eng::Canvas& canvas, const TouchStick& stick, glm::vec2 rest,
                        const eng::Font& font);
 // `pulse` (0 ... 1) paints the button gold: something can be done here.
+// `narrow`: the layer fits its narrow design, and the names are larger.
 void paint_touch_button(eng::Canvas& canvas, const TouchButton& button, glm::vec2 centre, bool held,
-                        std::optional<float> pulse, const eng::Font& font);
+                        std::optional<float> pulse, const eng::Font& font, bool narrow);
 
 }  // namespace game

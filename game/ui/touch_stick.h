@@ -17,6 +17,10 @@ class TouchStick {
     static constexpr float KNOB_R = 46.0f;
     // Where the stick waits for a thumb, from the bottom-left corner.
     static constexpr glm::vec2 REST_FROM_BOTTOM_LEFT{240.0f, 260.0f};
+    // The caption under the waiting stick: its centre below the rim, and
+    // its size.
+    static constexpr float CAPTION_BELOW = 28.0f;
+    static constexpr float CAPTION_SIZE = 26.0f;
 
     // `finger` takes the stick with its centre under `at`.
     void grab(int finger, glm::vec2 at);

@@ -1,6 +1,8 @@
 // UiKit's fonts, boxes and widget factories (the theme is in ui_kit_theme.cpp).
 #include "game/ui/ui_kit.h"
 
+#include <algorithm>
+
 #include "engine/ui/font_family.h"
 #include "game/audio/sfx.h"
 
@@ -35,9 +37,15 @@ void UiKit::full(eng::Control* c) {
 
 eng::UiLayer* UiKit::layer(eng::Node* parent, int z, std::string name) {
     auto* l = parent->add<eng::UiLayer>(z, std::move(name));
-    l->set_design_size(DESIGN_SIZE);
+    l->set_design_size(DESIGN_SIZE, PORTRAIT_DESIGN_SIZE);
     l->set_theme(theme());
     return l;
+}
+
+bool UiKit::narrow() {
+    const auto& layers = eng::UiLayer::all();
+    return std::any_of(layers.begin(), layers.end(),
+                       [](const eng::UiLayer* l) { return l->fits_portrait(); });
 }
 
 eng::Label* UiKit::label(eng::Node* parent, std::string text, float size, Color color, bool wrap,

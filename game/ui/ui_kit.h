@@ -61,6 +61,9 @@ class UiKit {
     // Every game layer is laid out at this size and scaled to the window
     // (see docs/game_ui.md).
     static constexpr glm::vec2 DESIGN_SIZE{1600.0f, 900.0f};
+    // A window taller than wide fits this instead: at 540 units across the
+    // kit's smallest text (18) is 12 CSS pixels on a 360-pixel phone.
+    static constexpr glm::vec2 PORTRAIT_DESIGN_SIZE{540.0f, 900.0f};
 
     // Button height of the kit.
     static constexpr float BUTTON_H = 58.0f;
@@ -82,6 +85,10 @@ class UiKit {
     static void full(eng::Control* c);
     // A new interface layer under parent: design size, shared theme.
     static eng::UiLayer* layer(eng::Node* parent, int z, std::string name = {});
+    // The interface's layers fit their narrow design now (the window stands
+    // upright): screens built now stack what stands side by side on a wide
+    // one. Known before a screen joins its layer.
+    static bool narrow();
 
     // ---- Widgets.
     static eng::Label* label(eng::Node* parent, std::string text, float size = 24,

@@ -45,11 +45,18 @@ async function touchControlsShown(page, name) {
   assert.ok(g > r + 40 && b > r + 30, `the touch controls are drawn (${[r, g, b]} under «Хоп!»)`);
 }
 
-// «Хоп!» opens the phone and, waiting left of it, closes it again.
-async function phoneOpensAndCloses(page) {
+// No text on screen is drawn smaller than 12 CSS pixels.
+async function readable(page, what) {
+  const least = await page.evaluate("Module.hopSmallestText()");
+  assert.ok(least >= 12, `${what}: the smallest text is ${least.toFixed(1)} CSS pixels`);
+}
+
+// «Хоп!» opens the phone and, waiting beside it, closes it again.
+async function phoneOpensAndCloses(page, whileOpen = async () => {}) {
   const { at } = await touchControl(page, "phone");
   await page.tap(...at);
   await waitForText(page, /^Заказы$/);
+  await whileOpen();
   await page.tap(...(await phoneToggleWhileOpen(page)));
   await waitForText(page, SPEED);
 }
@@ -80,12 +87,16 @@ test("a phone in portrait plays by touch, with music and the mentor's voice", as
   const since = await startWithUserData(page, MUSIC_ON);
   await page.waitForLine(/^page: audio data ready/, { since, timeoutMs: 60000 });
 
+  // Upright every layer fits its narrow design: the texts stay readable.
+  const newGame = await buttonCentre(page, "Новая игра");
+  await readable(page, "the title menu");
   // The first tap is also the gesture that lets the sound start.
-  await page.tap(...(await buttonCentre(page, "Новая игра")));
+  await page.tap(...newGame);
   assert.equal(await waitForText(page, SPEED), "0 км/ч");
   await touchControlsShown(page, "portrait");
+  await readable(page, "the HUD");
   await waitForStreams(page, 1);
-  await phoneOpensAndCloses(page);
+  await phoneOpensAndCloses(page, () => readable(page, "the phone"));
 
   // The mentor stands a few steps behind the start: a swipe turns the
   // camera round to him, the stick walks the courier there, and «Действие»

@@ -8,6 +8,9 @@
 #include <set>
 #include <string_view>
 
+#include "game/core/field_reader.h"
+#include "game/core/orders_data.h"
+#include "game/story/tutorial.h"
 #include "ground_probe.h"
 
 namespace district_gen {
@@ -456,25 +459,35 @@ void SelfCheck::towers() {
 }
 
 // A fresh day starts with the courier on the pavement beside the vehicle;
-// a beginner rides off along it and follows the GPS line to the pizzeria,
-// cutting corners over the kerb. An officer in sight of any of that would
-// fine the first push-off.
+// a beginner rides off along it, follows the GPS line to the pizzeria and
+// then to the tutorial's door, cutting corners over the kerb. An officer in
+// sight of any of that would fine the first push-off.
 void SelfCheck::police() {
     const eng::Json* officers = eng::json_arr(population_, "police");
     if (!officers) return;
     const std::vector<glm::vec3> at_start = sidewalk_near({start_}, START_RIDE_M, grid_);
-    std::vector<glm::vec3> first_ride;
-    if (const eng::Json* rs = eng::json_obj(orders_, "restaurants"); rs && rs->contains("pizza"))
-        first_ride =
-            sidewalk_near(nav_.path(start_, vec_of((*rs)["pizza"].value("pickup", eng::Json())),
-                                    game::NavMode::Bicycle),
-                          ROUTE_SLACK_M, grid_);
+    struct Leg {
+        std::string what;
+        std::vector<glm::vec3> cells;
+    };
+    std::vector<Leg> legs;
+    game::DataFaults faults;
+    const game::OrdersData data = game::parse_orders(game::Field(orders_, "orders", faults));
+    if (const game::Restaurant* pizza = data.restaurant("pizza")) {
+        auto ride = [&](glm::vec3 from, glm::vec3 to) {
+            return sidewalk_near(nav_.path(from, to, game::NavMode::Bicycle), ROUTE_SLACK_M, grid_);
+        };
+        legs.push_back({"the first ride to the pizzeria", ride(start_, pizza->pickup)});
+        if (const game::Door* door = game::tutorial_door(data))
+            legs.push_back(
+                {"the first delivery, to door «" + door->id + "»", ride(pizza->pickup, door->pos)});
+    }
     for (const auto& p : *officers) {
         const float sees = static_cast<float>(eng::json_num(p, "see_radius", 14.0));
         std::vector<glm::vec3> beat = {vec_of(p.value("pos", eng::Json()))};
         for (const auto& q : p.value("route", eng::Json::array()))
             beat.push_back(vec_of(q));
-        for (const glm::vec3& at : beat) {
+        auto watches = [&](const glm::vec3& at) -> bool {
             auto seen = [&](const std::vector<glm::vec3>& cells) -> const glm::vec3* {
                 for (const glm::vec3& c : cells)
                     if (flat_distance(at, c) < sees) return &c;
@@ -483,14 +496,18 @@ void SelfCheck::police() {
             if (flat_distance(at, start_) < sees || seen(at_start)) {
                 report_.fault("the police at " + where(at) + " watch the courier's start " +
                               where(start_));
-                break;
+                return true;
             }
-            if (const glm::vec3* c = seen(first_ride)) {
-                report_.fault("the police at " + where(at) + " watch the sidewalk at " + where(*c) +
-                              " on the first ride to the pizzeria");
-                break;
-            }
-        }
+            for (const Leg& leg : legs)
+                if (const glm::vec3* c = seen(leg.cells)) {
+                    report_.fault("the police at " + where(at) + " watch the sidewalk at " +
+                                  where(*c) + " on " + leg.what);
+                    return true;
+                }
+            return false;
+        };
+        for (const glm::vec3& at : beat)
+            if (watches(at)) break;
     }
 }
 

@@ -76,10 +76,12 @@ export async function touchControl(page, id) {
 // at its usual height, its disc and hit slack (52 × 1.12) plus 16 units left
 // of the phone's frame. The frame's left side is found 40 interface units
 // left of the phone's first tab (the frame's and its screen's margins).
+// Upright the phone stands below the top row and «Хоп!» keeps its place.
 export async function phoneToggleWhileOpen(page) {
   const { width, height, ratio } = await page.evaluate(
     "({ width: innerWidth, height: innerHeight, ratio: devicePixelRatio })",
   );
+  if (height > width) return (await touchControl(page, "phone")).at;
   const uiScale = Math.min((width * ratio) / DESIGN[0], (height * ratio) / DESIGN[1]) / ratio;
   const tab = await page.evaluate(`Module.hopFindButton("Заказы")`);
   if (!tab) throw new Error("the phone's tabs are not on screen");

@@ -32,11 +32,11 @@ TEST(FlagHelp, UnknownFlagsAreNamedWithTheNearestKnownOne) {
         EXPECT_EQ(game::unknown_flag_warnings(game::Flags::parse(c.args)), c.warnings) << c.args[0];
 }
 
-TEST(FlagHelp, FrameCountIsAWholeNumberAboveZero) {
+TEST(FlagHelp, FrameCountAndWindowSizeAreWholeNumbersAboveZero) {
     EXPECT_FALSE(game::frame_limit(game::Flags::parse({"--play"})));
     auto ok = game::frame_limit(game::Flags::parse({"--frames", "120"}));
     ASSERT_TRUE(ok);
-    EXPECT_EQ(ok->frames, 120);
+    EXPECT_EQ(ok->value, 120);
     EXPECT_TRUE(ok->error.empty());
     for (const char* bad : {"0", "-5", "1.5", "12abc", "99999999999999999999"}) {
         auto limit = game::frame_limit(game::Flags::parse({"--frames", bad}));
@@ -44,6 +44,13 @@ TEST(FlagHelp, FrameCountIsAWholeNumberAboveZero) {
         EXPECT_NE(limit->error.find("--frames"), std::string::npos) << bad;
     }
     EXPECT_FALSE(game::frame_limit(game::Flags::parse({"--frames"}))->error.empty());
+    // The window's size takes the same kind of number.
+    auto wide = game::count_flag(game::Flags::parse({"--width", "1170"}), "width");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->value, 1170);
+    auto bad = game::count_flag(game::Flags::parse({"--height", "tall"}), "height");
+    ASSERT_TRUE(bad);
+    EXPECT_NE(bad->error.find("--height"), std::string::npos);
 }
 
 // A flag the code reads but the help does not list would be warned about as

@@ -167,6 +167,13 @@ const Broken BROKEN[] = {
      R"([{"op":"replace","path":"/people/police/0/pos","value":[-6,-10]},
          {"op":"replace","path":"/people/police/0/see_radius","value":6}])",
      "the police at (-6.0, -10.0) watch the sidewalk at (-11.0, -7.0) on the first ride"},
+    // The tutorial's door is the nearest past 40 m from the pizzeria's
+    // counter: across the road and west, beyond the start's own watch.
+    {"police over the first delivery",
+     R"([{"op":"replace","path":"/people/police/0/pos","value":[-47,11]},
+         {"op":"replace","path":"/people/police/0/see_radius","value":6}])",
+     "the police at (-47.0, 11.0) watch the sidewalk at (-47.0, 7.0) on the first delivery, "
+     "to door «main_2»"},
     {"lane off the road",
      R"([{"op":"replace","path":"/plan/traffic/lanes/0/points","value":[[-58,-2],[-20,-12]]}])",
      "traffic lane 0 leaves the road"},

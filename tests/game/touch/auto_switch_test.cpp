@@ -4,6 +4,7 @@
 // touch laptop's would.
 #include <gtest/gtest.h>
 
+#include "game/ui/hud.h"
 #include "game/ui/touch_controls.h"
 #include "tests/game/world/world_scene.h"
 
@@ -97,6 +98,27 @@ TEST_F(TouchAutoSwitch, APhoneBrowserStartsWithTheControls) {
     Game::get().state["district"] = "old_town";
     build();
     EXPECT_NE(world->touch, nullptr);
+}
+
+// The HUD names the key, or with touch controls only the deed, and keeps
+// its areas clear of the corners the stick and buttons take: both follow
+// a switch at once, not at the next district.
+TEST_F(TouchAutoSwitch, TheHudFollowsTheSwitchAtOnce) {
+    build();
+    run(TICK);
+    ASSERT_TRUE(world->focus && world->hud);
+    const std::string deed = world->focus->text;
+    EXPECT_EQ(world->hud->prompt_label()->text(), "Нажми F — " + deed);
+    EXPECT_EQ(world->hud->shape(), Hud::Shape::Corners);
+    finger(true);
+    finger(false);
+    run(TICK);
+    EXPECT_EQ(world->hud->prompt_label()->text(), deed);
+    EXPECT_EQ(world->hud->shape(), Hud::Shape::TouchColumn);
+    key(SDL_SCANCODE_W);
+    run(TICK);
+    EXPECT_EQ(world->hud->prompt_label()->text(), "Нажми F — " + deed);
+    EXPECT_EQ(world->hud->shape(), Hud::Shape::Corners);
 }
 
 }  // namespace

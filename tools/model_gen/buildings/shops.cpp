@@ -42,6 +42,17 @@ void garage(Output& out) {
             {0.06f, 0.7f, 0.04f}, tool);
     box(k.details, at(nx + 1.4f, 0.45f, back + 0.4f), {0.9f, 0.9f, 0.6f},
         k.mats("toolbox", pal::CORAL, 0.6f));
+    // The garage screen looks into the bay: a concrete floor over the lot's
+    // grass, a spare wheel on the left wall, paint tins on a shelf at the right.
+    const float mid = back + s.bay_depth / 2, side = s.bay_width / 2 - 0.06f;
+    box(k.details, at(nx, 0.05f, mid), {s.bay_width, 0.1f, s.bay_depth},
+        k.mats("workshop_floor", "#8e8a84", 0.95f));
+    torus(k.details, at(nx - side, 1.75f, mid) * rot_z(1.5708f), 0.34f, 0.07f, 12, 6, tyre);
+    int shelf = k.mats("shelf", "#7a5a3e", 0.8f);
+    box(k.details, at(nx + side - 0.12f, 1.9f, mid), {0.3f, 0.04f, 1.4f}, shelf);
+    for (int i = 0; i < 3; ++i)
+        prism(k.details, at(nx + side - 0.14f, 1.92f, mid - 0.45f + i * 0.45f), 0.1f, 0.1f, 0.24f,
+              8, k.mats(i == 1 ? "tin_sun" : "tin_turq", i == 1 ? pal::SUN : pal::TURQ, 0.5f));
     k.finish();
     m.add_mesh_node("sign", -1, storefront_sign(k, s));
     out.write(m, "buildings",
