@@ -1,7 +1,8 @@
 // A frame of the play scene: the Old Town built as the game builds it, the
 // courier riding a loop of its streets with traffic, people and the HUD,
 // drawn at 1280x720. draw:0 runs the frames without drawing them, draw:1
-// draws the 3D view only, draw:2 the HUD over it as the game does. quality:0
+// draws the 3D view only, draw:2 the HUD over it as the game does, draw:3
+// the HUD alone over a cleared window (what the interface costs). quality:0
 // draws the 3D view at half size, as the game does there; quality:1 at full
 // size with shadows and the screen effects the adapter is given.
 //
@@ -82,7 +83,7 @@ void report(benchmark::State& state, const std::vector<double>& ms, double build
 }
 
 void BM_PlayFrame(benchmark::State& state) {
-    bool draw = state.range(0) != 0, hud = state.range(0) == 2;
+    bool draw = state.range(0) != 0, hud = state.range(0) >= 2, scene = state.range(0) <= 2;
     const int quality = static_cast<int>(state.range(1));
     if (draw && !bench_window().has_gl()) {
         state.SkipWithError("no GL");
@@ -102,7 +103,12 @@ void BM_PlayFrame(benchmark::State& state) {
         play.keep_riding();
         play.tree.frame(DT);
         if (!draw) return;
-        renderer.draw(play.world->world(), {1280, 720});
+        if (scene) {
+            renderer.draw(play.world->world(), {1280, 720});
+        } else {
+            glClearColor(0.3f, 0.4f, 0.5f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         if (hud) play.ui->draw({1280, 720});
         glFinish();
     };
@@ -113,6 +119,7 @@ BENCHMARK(BM_PlayFrame)
     ->Args({2, 0})
     ->Args({1, 0})
     ->Args({0, 0})
+    ->Args({3, 0})
     ->Args({2, 1})
     ->Args({1, 1})
     ->ArgNames({"draw", "quality"})

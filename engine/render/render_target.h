@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/color_buffer.h"
+#include "engine/gfx/color_buffer.h"
 
 namespace eng {
 

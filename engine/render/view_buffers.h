@@ -3,7 +3,7 @@
 // its screen effects, and the smaller picture of a render scale below 1.
 // Each off-screen view keeps its own, so views of different sizes drawn in
 // the same frame never rebuild each other's.
-#include "engine/render/color_buffer.h"
+#include "engine/gfx/color_buffer.h"
 #include "engine/render/render_target.h"
 #include "engine/render/scene_buffer.h"
 

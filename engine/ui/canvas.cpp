@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/ui/canvas_cache.h"
+
 namespace eng {
 
 namespace {
@@ -56,7 +58,7 @@ float Canvas::aa_width() const {
     return s > 1e-6f ? 1.0f / s : 1.0f;
 }
 
-void Canvas::use(const std::shared_ptr<CanvasTexture>& tex) {
+void Canvas::use(const std::shared_ptr<CanvasTexture>& tex, bool premultiplied) {
     auto& cmds = out_.commands;
     if (!cmds.empty()) {
         DrawCommand& last = cmds.back();
@@ -64,6 +66,7 @@ void Canvas::use(const std::shared_ptr<CanvasTexture>& tex) {
         if (last.texture == tex && same_clip) return;
         if (last.count == 0) {
             last.texture = tex;
+            last.premultiplied = premultiplied;
             last.clip = clip_on_;
             last.clip_rect = clip_;
             return;
@@ -71,10 +74,28 @@ void Canvas::use(const std::shared_ptr<CanvasTexture>& tex) {
     }
     DrawCommand c;
     c.texture = tex;
+    c.premultiplied = premultiplied;
     c.clip = clip_on_;
     c.clip_rect = clip_;
     c.first = static_cast<uint32_t>(out_.indices.size());
     cmds.push_back(std::move(c));
+}
+
+void Canvas::draw_cache(const std::shared_ptr<CanvasCache>& cache) {
+    if (!cache || cache->empty()) return;
+    if (cache->pending()) out_.redraws.push_back(cache);
+    use(cache, true);
+    // Straight onto the target's pixels: the picture was drawn where it shows.
+    glm::vec2 p0(cache->origin()), p1 = p0 + glm::vec2(cache->size());
+    auto at = [&](glm::vec2 p, glm::vec2 uv) {
+        out_.vertices.push_back({p, uv, COLOR_WHITE});
+        return static_cast<uint32_t>(out_.vertices.size() - 1);
+    };
+    // The picture is a render target: its first row is the bottom one.
+    uint32_t a = at(p0, {0, 1}), b = at({p1.x, p0.y}, {1, 1}), d = at(p1, {1, 0}),
+             e = at({p0.x, p1.y}, {0, 0});
+    triangle(a, b, d);
+    triangle(a, d, e);
 }
 
 uint32_t Canvas::vertex(glm::vec2 local, Color c, glm::vec2 uv) {

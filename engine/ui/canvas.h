@@ -12,6 +12,7 @@
 
 namespace eng {
 
+class CanvasCache;
 class Font;
 
 struct CornerRadii {
@@ -68,6 +69,9 @@ class Canvas {
     // `src` in texture pixels.
     void draw_texture_region(const std::shared_ptr<CanvasTexture>& tex, const Rect2& dst,
                              const Rect2& src, Color modulate = COLOR_WHITE);
+    // A kept picture of a control where it was recorded, whatever the
+    // transform (queued for a redraw first when it changed).
+    void draw_cache(const std::shared_ptr<CanvasCache>& cache);
     // `baseline` is the pen's start on the text's baseline.
     void draw_text(const Font& font, glm::vec2 baseline, std::string_view text, float size,
                    const TextStyle& style);
@@ -84,7 +88,7 @@ class Canvas {
     static int corner_segments(float radius);
 
   private:
-    void use(const std::shared_ptr<CanvasTexture>& tex);
+    void use(const std::shared_ptr<CanvasTexture>& tex, bool premultiplied = false);
     uint32_t vertex(glm::vec2 local, Color c, glm::vec2 uv = {0.0f, 0.0f});
     void triangle(uint32_t a, uint32_t b, uint32_t c);
     // Quads between two paired rings; returns the first vertex of `a`

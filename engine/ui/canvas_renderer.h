@@ -1,7 +1,8 @@
 #pragma once
 // Draws a DrawList with GL (WebGL 2 calls only). One program: texture
-// times vertex colour, straight alpha blending; a 1x1 white texture stands
-// in for untextured triangles. It sets all the state it needs and leaves
+// times vertex colour, straight alpha blending (premultiplied for kept
+// pictures, which it redraws first where they changed); a 1x1 white
+// texture stands in for untextured triangles. It sets all the state it needs and leaves
 // blending, scissor, depth test and face culling off, and program, vertex
 // array, buffers and texture unit 0 unbound.
 #include <glm/vec2.hpp>
@@ -24,7 +25,13 @@ class CanvasRenderer {
     void render(const DrawList& list, glm::ivec2 viewport);
 
   private:
+    void upload(const DrawList& list);
+    void draw_commands(const DrawList& list, glm::ivec2 origin, glm::ivec2 size);
+    void redraw(CanvasCache& cache);
+    void set_premultiplied(bool on);
+
     GlProgram program_;
+    int premultiplied_ = -1;  // blending set for: -1 not yet
     Texture white_;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
 };

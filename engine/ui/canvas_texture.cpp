@@ -15,7 +15,7 @@ std::shared_ptr<ImageTexture> ImageTexture::load(const std::filesystem::path& pa
 
 void ImageTexture::set_image(Image img) {
     img_ = std::move(img);
-    changed_ = true;
+    mark_changed();
 }
 
 unsigned ImageTexture::gl_texture() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas_cache.h"
 #include "engine/ui/ui_layer.h"
 #include "engine/ui/ui_system.h"
 
@@ -212,6 +213,11 @@ void Control::set_visible(bool v) {
     if (!v)
         if (UiSystem* u = ui()) u->forget(this);
     queue_layout();
+}
+
+void Control::set_draw_cached(bool on) {
+    if (on == draw_cached()) return;
+    cache_ = on ? std::make_shared<CanvasCache>() : nullptr;
 }
 
 bool Control::is_visible_in_tree() const {

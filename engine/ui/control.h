@@ -17,6 +17,7 @@
 
 namespace eng {
 
+class CanvasCache;
 class UiLayer;
 class UiSystem;
 
@@ -132,6 +133,18 @@ class Control : public Node {
     // Children (and this control's own drawing) are cut to the rectangle.
     void set_clip_contents(bool on) { clip_ = on; }
     bool clip_contents() const { return clip_; }
+    // Keep this control's drawing, children included, as a picture that is
+    // redrawn only when what it draws changes (panels that look the same
+    // most frames; a control whose content moves every frame gains
+    // nothing). A kept control inside another draws into its picture.
+    void set_draw_cached(bool on);
+    bool draw_cached() const { return cache_ != nullptr; }
+    const CanvasCache* draw_cache() const { return cache_.get(); }
+    // Inside a kept control, this one is left out of the picture and drawn
+    // over it every frame: a value that changes often on a panel that
+    // does not.
+    void set_draw_live(bool on) { live_ = on; }
+    bool draw_live() const { return live_; }
     // Local coordinates to the parent's, and to the layer's.
     Transform2 local_transform() const;
     Transform2 layer_transform() const;
@@ -267,6 +280,8 @@ class Control : public Node {
     std::shared_ptr<Theme> overrides_;
     std::string variation_;
     std::function<void(Control&, Canvas&)> draw_fn_;
+    std::shared_ptr<CanvasCache> cache_;
+    bool live_ = false;
 };
 
 }  // namespace eng

@@ -18,8 +18,13 @@ struct CanvasVertex {
     Color color;
 };
 
+class CanvasCache;
+
 struct DrawCommand {
     std::shared_ptr<CanvasTexture> texture;  // nullptr: plain colour
+    // The texture's colours are already multiplied by its alpha (a kept
+    // picture of a control, `CanvasCache`).
+    bool premultiplied = false;
     bool clip = false;
     Rect2 clip_rect;                // target pixels
     uint32_t first = 0, count = 0;  // range of indices
@@ -29,11 +34,14 @@ struct DrawList {
     std::vector<CanvasVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<DrawCommand> commands;
+    // Kept pictures this list shows that must be drawn again first.
+    std::vector<std::shared_ptr<CanvasCache>> redraws;
 
     void clear() {
         vertices.clear();
         indices.clear();
         commands.clear();
+        redraws.clear();
     }
 };
 

@@ -50,7 +50,7 @@ const AtlasGlyph& GlyphAtlas::glyph(const FontFace& face, int face_slot, uint32_
             for (int x = 0; x < bm.width; ++x)
                 img.set_pixel(at.x + x, at.y + y,
                               {255, 255, 255, bm.coverage[static_cast<size_t>(y) * bm.width + x]});
-        page->mark_changed();
+        page->mark_added();
         out.page = static_cast<int>(pages_.size()) - 1;
         float s = 1.0f / PAGE_SIDE;
         out.uv0 = glm::vec2(at) * s;

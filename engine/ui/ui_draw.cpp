@@ -3,6 +3,7 @@
 // and the tooltip over everything.
 #include <algorithm>
 
+#include "engine/ui/canvas_cache.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/ui_system.h"
 
@@ -10,6 +11,14 @@ namespace eng {
 
 void UiSystem::draw_control(Canvas& canvas, Control* c, const Transform2& parent, Color parent_mod,
                             const Rect2* clip) {
+    if (c->cache_ && !recording_on_) {
+        draw_kept(canvas, c, parent, parent_mod, clip);
+        return;
+    }
+    if (recording_on_ && c->live_) {
+        live_.push_back({c, parent, parent_mod, clip != nullptr, clip ? *clip : Rect2()});
+        return;
+    }
     Transform2 t = parent * c->local_transform();
     Color mod = parent_mod * c->modulate();
     if (mod.a <= 0.0f) return;
@@ -37,6 +46,25 @@ void UiSystem::draw_control(Canvas& canvas, Control* c, const Transform2& parent
             ring->draw(canvas, Rect2({0, 0}, c->size()));
         }
     }
+}
+
+void UiSystem::draw_kept(Canvas& canvas, Control* c, const Transform2& parent, Color parent_mod,
+                         const Rect2* clip) {
+    // Recorded exactly as it would be drawn (transform, tint and clip
+    // included), so an unchanged recording means an unchanged picture.
+    recording_.clear();
+    live_.clear();
+    Canvas rec(recording_, canvas.pixel_scale());
+    recording_on_ = true;
+    draw_control(rec, c, parent, parent_mod, clip);
+    recording_on_ = false;
+    c->cache_->record(recording_, glm::ivec2(glm::round(viewport_)));
+    canvas.set_clip(clip);
+    canvas.draw_cache(c->cache_);
+    // A live control may be kept itself, which records again.
+    std::vector<LiveDraw> live = std::move(live_);
+    for (const LiveDraw& l : live)
+        draw_control(canvas, l.control, l.parent, l.modulate, l.clipped ? &l.clip : nullptr);
 }
 
 void UiSystem::draw_tooltip(DrawList& out) {

@@ -115,6 +115,8 @@ class UiSystem : public Node {
     std::vector<Control*> focus_candidates(const Control* from) const;
     void draw_control(class Canvas& canvas, Control* c, const Transform2& parent, Color parent_mod,
                       const Rect2* clip);
+    void draw_kept(class Canvas& canvas, Control* c, const Transform2& parent, Color parent_mod,
+                   const Rect2* clip);
     void draw_tooltip(DrawList& out);
 
     glm::vec2 viewport_{0.0f};
@@ -128,6 +130,16 @@ class UiSystem : public Node {
     double hover_time_ = 0.0;
     int handler_ = 0;
     DrawList frame_;
+    struct LiveDraw {
+        Control* control;
+        Transform2 parent;
+        Color modulate;
+        bool clipped;
+        Rect2 clip;
+    };
+    DrawList recording_;  // a kept control's drawing, this frame
+    bool recording_on_ = false;
+    std::vector<LiveDraw> live_;  // left out of it, drawn over it
     std::unique_ptr<CanvasRenderer> renderer_;
 };
 

@@ -24,8 +24,10 @@ all but the tour keep their saves in harness/<name>/ under the user folder):
   --autotest          plays a fresh game through the injected input and checks
                       its rules; writes report.json (and screenshots when it
                       draws) and exits 0 all passed, 1 a check failed, 2 hung
+    --only4           only the vehicle trips in every district
     --only5           only the order checks
     --only7           only the city-life checks
+    --only10          only the travel between linked districts
     --dbgtrip         log every autopilot trip
   --soak              the courier rides on between kitchens and doors; once a
                       game minute frame times, physics and render ms, draws,

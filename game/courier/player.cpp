@@ -34,6 +34,7 @@ glm::mat4 raised(float y) {
     return glm::translate(glm::mat4(1.0f), {0.0f, y, 0.0f});
 }
 
+constexpr float RIDE_RADIUS = 0.42f;
 constexpr float CAR_CENTRE = 0.8f;
 constexpr glm::vec3 CAR_BOX{1.45f, 1.3f, 2.6f};
 // The car's box rests on the ground with its bottom this far above the
@@ -54,7 +55,8 @@ Player::Player() : eng::CharacterBody3D("Player", LAYER, MASK) {
     s.floor_snap_length = 0.45f;
     s.safe_margin = 0.02f;
     foot_shape_ = character().add_shape(eng::Shape::capsule(0.3f, 1.5f), raised(0.75f), true);
-    ride_shape_ = character().add_shape(eng::Shape::capsule(0.42f, 1.6f), raised(0.8f), false);
+    ride_shape_ =
+        character().add_shape(eng::Shape::capsule(RIDE_RADIUS, 1.6f), raised(0.8f), false);
     car_shape_ = character().add_shape(eng::Shape::box(CAR_BOX), raised(CAR_CENTRE), false);
     visual_ = add<eng::Node3D>("Visual");
 }
@@ -159,6 +161,10 @@ std::unique_ptr<VehicleModel> Player::drop_vehicle() {
     return out;
 }
 
+float Player::body_reach() const {
+    return mode == Mode::CAR ? CAR_BOX.z / 2.0f - RIDE_RADIUS : 0.0f;
+}
+
 void Player::_set_shapes() {
     foot_shape_->set_enabled(mode == Mode::FOOT);
     ride_shape_->set_enabled(riding() && mode != Mode::CAR);
@@ -177,7 +183,7 @@ void Player::physics_process(double delta_d) {
     if (Level* level = level_.get()) surface = level->surface_at(at);
 
     Drive in = _read_input();
-    if (riding() && !autopilot.empty()) _steer_autopilot(in);
+    if (riding() && !autopilot.empty()) _steer_autopilot(in, delta);
     if (busy > 0.0f) {
         busy = std::max(0.0f, busy - delta);
         if (fallen > 0.0f) fallen = std::max(0.0f, fallen - delta);
@@ -199,16 +205,24 @@ Player::Drive Player::_read_input() const {
             input.strength("move_forward") - input.strength("move_back")};
 }
 
-void Player::_steer_autopilot(Drive& in) {
-    glm::vec3 d = autopilot.front() - global_position();
-    d.y = 0.0f;
-    if (glm::length(d) < 2.2f) {
-        autopilot.erase(autopilot.begin());
-        return;
-    }
-    float diff = std::remainder(std::atan2(d.x, d.z) - heading, 2.0f * glm::pi<float>());
-    in.x = std::clamp(-2.2f * diff, -1.0f, 1.0f);
-    in.y = autopilot_throttle * (std::abs(diff) > 0.8f ? 0.6f : 1.0f);
+void Player::_steer_autopilot(Drive& in, float delta) {
+    const std::string_view ban = Game::get().veh(vehicle_kind).ban;
+    Level* level = level_.get();
+    AutopilotRide ride{.at = global_position(),
+                       .heading = heading,
+                       .speed = speed,
+                       .top = max_speed() * surface_mult().speed,
+                       .ease = _accel(),
+                       .car = mode == Mode::CAR,
+                       .ban_look = ban_look(),
+                       .may_enter = {}};
+    if (level && !ban.empty())
+        ride.may_enter = [level, ban](glm::vec3 p) {
+            return ban.find(level->surface_at(p)) == std::string_view::npos;
+        };
+    const AutopilotStick stick = pilot_.drive(autopilot, ride, delta, autopilot_throttle);
+    // The last point reached: the rider's own hands again.
+    if (!autopilot.empty()) in = {stick.x, stick.y};
 }
 
 void Player::_gravity_and_move(float delta) {

@@ -20,6 +20,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/physics/character_body_3d.h"
+#include "game/courier/autopilot.h"
 #include "game/courier/courier_mode.h"
 #include "game/courier/ground_grip.h"
 #include "game/courier/hint_cooldowns.h"
@@ -68,6 +69,12 @@ class Player : public eng::CharacterBody3D {
     void apply_look();
 
     bool riding() const { return mode != Mode::FOOT; }
+    // How far the courier's body reaches out along its way past a rider's
+    // capsule: the e-car's bonnet; 0 on foot and on two wheels.
+    float body_reach() const;
+    // How far ahead (behind, reversing) of its centre a ridden vehicle
+    // looks for ground it may not enter: its nose.
+    float ban_look() const { return mode == Mode::CAR ? 1.9f : 1.1f; }
     // Top speed now, before the ground's share.
     float max_speed() const;
     // The ground and weather under the courier now.
@@ -118,6 +125,9 @@ class Player : public eng::CharacterBody3D {
     eng::Signal<std::string, float> sound;         // one-shot name, volume
     // A hint passed its cooldown and shows now (the toast carries it).
     eng::Signal<std::string, std::string> hint_due;  // hint id, text
+    // Stopped at the edge of ground the vehicle may not enter (the code
+    // ahead), on each tick that it stops it.
+    eng::Signal<char> ban_stop;
     // The stuck rescue wants the rider off: World dismounts and parks the
     // vehicle (its dismount_here).
     eng::Signal<> dismount_wanted;
@@ -164,9 +174,11 @@ class Player : public eng::CharacterBody3D {
         float x = 0.0f, y = 0.0f;
     };
     Drive _read_input() const;
-    void _steer_autopilot(Drive& in);
+    void _steer_autopilot(Drive& in, float delta);
     void _foot(float delta, Drive in);
     void _ride(float delta, Drive in);
+    // How fast the throttle gains speed (and easing off it sheds it), m/s².
+    float _accel() const;
     void _ride_throttle(float delta, Drive in, float vmax, float accel);
     void _brake(float delta);
     void _check_ban();
@@ -207,6 +219,7 @@ class Player : public eng::CharacterBody3D {
     eng::BodyShape* car_shape_ = nullptr;
     float guard_cd_ = StuckWatch::EVERY;
     StuckWatch stuck_;
+    Autopilot pilot_;
     ShrunkProbe probe_;
 };
 

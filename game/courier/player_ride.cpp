@@ -8,6 +8,7 @@
 
 #include "engine/input/input.h"
 #include "game/core/game.h"
+#include "game/courier/autopilot.h"
 #include "game/courier/player.h"
 #include "game/level/level.h"
 #include "game/ui/key_names.h"
@@ -42,10 +43,8 @@ float sign(float v) {
 void Player::_ride(float delta, Drive in) {
     GroundGrip ground = surface_mult();
     float vmax = max_speed() * ground.speed;
-    float accel = static_cast<float>(Game::get().veh(vehicle_kind).accel);
-    if (_electric() && _battery() <= 0.0f) accel = mode == Mode::BIKE ? PEDAL_ACCEL : EMPTY_ACCEL;
 
-    _ride_throttle(delta, in, vmax, accel);
+    _ride_throttle(delta, in, vmax, _accel());
     if (eng::Input::get().is_pressed("brake")) _brake(delta);
     _check_ban();
     _ride_turn(delta, in);
@@ -61,6 +60,11 @@ void Player::_ride(float delta, Drive in) {
     visual_->set_rotation_euler({0.0f, 0.0f, lean});
 
     _ride_costs(delta, in, ground);
+}
+
+float Player::_accel() const {
+    if (_electric() && _battery() <= 0.0f) return mode == Mode::BIKE ? PEDAL_ACCEL : EMPTY_ACCEL;
+    return static_cast<float>(Game::get().veh(vehicle_kind).accel);
 }
 
 void Player::_ride_throttle(float delta, Drive in, float vmax, float accel) {
@@ -102,7 +106,7 @@ void Player::_check_ban() {
     Level* level = level_.get();
     held_by_ban_ = false;
     if (ban.empty() || !level || std::abs(speed) <= 0.05f) return;
-    float reach = (mode == Mode::CAR ? 1.9f : 1.1f) * sign(speed);
+    float reach = ban_look() * sign(speed);
     char ahead = level->surface_at(global_position() + _forward() * reach);
     // A vehicle already standing on banned ground may drive off it.
     if (ban.find(ahead) == std::string_view::npos || ban.find(surface) != std::string_view::npos)
@@ -111,6 +115,7 @@ void Player::_check_ban() {
     // there it could drive on: the stop is at once.
     speed = 0.0f;
     held_by_ban_ = true;
+    ban_stop.emit(ahead);
     glm::vec3 v = character().velocity();
     character().set_velocity({0.0f, v.y, 0.0f});
     if (ahead == 't')
@@ -127,8 +132,6 @@ void Player::_check_ban() {
 }
 
 void Player::_ride_turn(float delta, Drive in) {
-    float pace = std::clamp(std::abs(speed) / 9.0f, 0.0f, 1.0f);
-    float rate = (2.6f + (1.25f - 2.6f) * pace) * (mode == Mode::CAR ? 0.8f : 1.0f);
     steer = toward(steer, -in.x, 5.0f * delta);
     // Pushed against a wall, or stopped at the edge of ground it may not
     // enter, the vehicle stands still, but the rider can still turn it away,
@@ -137,7 +140,7 @@ void Player::_ride_turn(float delta, Drive in) {
     const float way = held && std::abs(speed) <= 0.2f ? sign(in.y) : sign(speed);
     if (std::abs(speed) > 0.2f || (held && way != 0.0f)) {
         // Steering follows the wheels, so it swaps sides when reversing.
-        heading += steer * rate * delta * way * std::clamp(std::abs(speed) / 1.5f, 0.3f, 1.0f);
+        heading += steer * turn_rate(speed, mode == Mode::CAR) * delta * way;
         heading = std::remainder(heading, 2.0f * glm::pi<float>());
     }
 }

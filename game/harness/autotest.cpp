@@ -38,8 +38,9 @@ Autotest::Autotest(HarnessHost host, std::filesystem::path out)
     eng::global_rng().set_seed(SEED);
     const Game& g = Game::get();
     const bool orders_only = g.flag("only5"), city_only = g.flag("only7");
+    const bool trips_only = g.flag("only4"), travel_only = g.flag("only10");
     plan_start();
-    if (orders_only || city_only) {
+    if (orders_only || city_only || trips_only || travel_only) {
         // The tutorial's own checks are not asked for: its end is written,
         // and a new scene starts past it.
         script_.now("past the tutorial", [] {
@@ -54,6 +55,11 @@ Autotest::Autotest(HarnessHost host, std::filesystem::path out)
     } else if (city_only) {
         plan_city();
         plan_theft();
+    } else if (trips_only) {
+        for (const std::string& d : present_districts())
+            plan_trips(d);
+    } else if (travel_only) {
+        plan_travel();
     } else {
         plan_tutorial();
         plan_orders();
@@ -75,13 +81,21 @@ void Autotest::tick(double delta) {
     if (ended_) return;
     clock_ += delta;
     World* w = world();
-    if (w && w != hooked_) {
-        hooked_ = w;
+    if (w && first_sight(*w)) {
         w->daynight->hour_changed.connect(*w, [this](int h) {
             if (h == 8) ++hours_8_;
         });
-        w->player->hint_due.connect(
-            *w, [this](std::string id, std::string) { hints_.push_back(std::move(id)); });
+        w->player->ban_stop.connect(*w, [this, w](char ahead) {
+            if (clock_ - last_ban_ > BAN_APART) {
+                ++ban_stops_;
+                if (Game::get().flag("dbgtrip")) {
+                    const glm::vec3 at = w->player->global_position();
+                    eng::log_info("trip: a ban stop at " + num_text(at.x) + " " + num_text(at.z) +
+                                  ", '" + std::string(1, ahead) + "' ahead");
+                }
+            }
+            last_ban_ = clock_;
+        });
     }
     // Between two scenes (a reload) the plan waits: every step plays in one.
     if (w) {

@@ -7,8 +7,9 @@
 // it draws), then ends the program: 0 when every check passed, 1 when one
 // failed, 2 when the plan did not finish in time. It writes the state only
 // to skip what would take game days (a bought vehicle, the clock near the
-// shift's end, a low rating). --only5 runs only the order checks, --only7
-// only the city-life checks; --dbgtrip logs every trip.
+// shift's end, a low rating). --only4 runs only the vehicle trips, --only5
+// only the order checks, --only7 only the city-life checks, --only10 only
+// the travel between districts; --dbgtrip logs every trip.
 #include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -49,9 +50,13 @@ class Autotest : public Harness {
                  std::function<bool()> enough = {});
     // Walks off until the parked vehicle is `metres` away.
     void walk_away(const std::string& name, float metres);
-    // Rides the autopilot there; fails `name` on a rescue or a ban stop.
+    // Rides the autopilot there (or, for a goal on ground the vehicle may
+    // not enter, to the edge of that ground); a judged ride fails `name`
+    // on a rescue, a ban stop or being held. After a rescue or a fall it
+    // gets back on and rides on, unjudged, at most `remounts` times.
+    static constexpr int REMOUNTS = 3;
     void ride_to(const std::string& name, std::function<glm::vec3()> goal, float reach,
-                 bool judge = false);
+                 bool judge = false, int remounts = REMOUNTS);
     // Gets on the parked vehicle (walking to it first, again when it moved).
     void mount(int tries = 3);
     void get_off();
@@ -106,8 +111,11 @@ class Autotest : public Harness {
     LogWatch log_{{"unstuck"}};
     double clock_ = 0.0;
     int hours_8_ = 0;  // 08:00 announced in the first scene
-    World* hooked_ = nullptr;
-    std::vector<std::string> hints_;  // hint ids since the last trip began
+    // Stops at ground the vehicle may not enter: ticks of stopping less
+    // than BAN_APART apart are one stop.
+    static constexpr double BAN_APART = 0.5;
+    int ban_stops_ = 0;
+    double last_ban_ = -1.0e9;
     bool ended_ = false;
 };
 

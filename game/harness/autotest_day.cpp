@@ -19,6 +19,9 @@
 namespace game {
 
 namespace {
+// Its charge is what travel must carry over; a bicycle has none to lose.
+constexpr const char* TRAVEL_VEHICLE = "ebike";
+
 bool present(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
@@ -81,12 +84,21 @@ void Autotest::plan_travel() {
     });
     const std::vector<std::string> here = present_districts();
     for (const std::string& from : here) {
-        // The exits of each district are known once it is loaded.
-        script_.now("travel: from " + from, [this, from, here] {
-            Game& g = Game::get();
-            if (g.district() != from) use_vehicle("bicycle", from);
+        // The exits of a district are known once it is loaded, and each
+        // leg starts afresh at its start: a ride that failed leaves the
+        // courier anywhere, and the last leg left it in another district.
+        use_vehicle(TRAVEL_VEHICLE, from);
+        script_.now("travel: the exits of " + from, [this, from, here] {
+            const Game& g = Game::get();
+            if (g.district() != from) {
+                checks_.check("travel: a scene in " + from, false, g.district(), from);
+                return;
+            }
+            bool first = true;
             for (const Exit& e : g.level.layout.district.exits) {
                 if (!present(here, e.to)) continue;
+                if (!first) use_vehicle(TRAVEL_VEHICLE, from);
+                first = false;
                 plan_one_trip(from, e);
             }
         });
@@ -100,36 +112,44 @@ void Autotest::plan_one_trip(const std::string& from, const Exit& exit) {
     auto kept = std::make_shared<std::pair<std::string, double>>();
     const std::string to = exit.to;
     const glm::vec3 gate = exit.rect.center();
+    const std::string leg = "travel " + from + " -> " + to;
     script_.now("travel: open " + to, [to] {
         Game& g = Game::get();
         g.state["unlocked"][to] = true;
     });
     mount();
     ride_to(
-        "travel: ride from " + from + " to the exit to " + to, [gate] { return gate; }, 3.0f);
-    script_.now("travel: what rides along", [this, kept] {
+        leg + ": ride to the exit", [gate] { return gate; }, 3.0f, true);
+    script_.now(leg + ": what rides along", [this, leg, gate, kept] {
         World& w = *world();
+        // Held short of the exit, the rest of the leg would only fail
+        // after it.
+        const float off = flat_distance(w.player->global_position(), gate);
+        checks_.near(leg + ": rides up to the exit", off, 0.0, 3.0);
+        if (off > 3.0f) {
+            script_.skip_to(leg + ": over");
+            return;
+        }
         *kept = {w.current_vehicle(), w.battery};
     });
-    use_focus("travel: at the exit to " + to, "exit");
-    press_button("travel: go", "Поехать");
-    wait_for("travel: arrive in " + to, 30.0, [this, to] {
-        World* w = world();
-        return w && Game::get().district() == to;
-    });
-    script_.now("travel: arrived in " + to, [this, from, to, kept] {
+    use_focus(leg + ": at the exit", "exit");
+    press_button(leg + ": go", "Поехать");
+    wait_for(leg + ": arrive", 30.0, [to] { return Game::get().district() == to; });
+    script_.now(leg + ": arrived", [this, from, to, leg, kept] {
         World& w = *world();
         const Game& g = Game::get();
         if (g.district() != to) return;  // the trip's own step failed already
         auto entry = g.level.layout.district.entries.find(from);
+        checks_.check(leg + ": an entry from " + from,
+                      entry != g.level.layout.district.entries.end(), "none", "one");
         if (entry != g.level.layout.district.entries.end())
-            checks_.near("travel " + from + " -> " + to + ": at the entry",
+            checks_.near(leg + ": at the entry",
                          glm::distance(w.player->global_position(), entry->second.pos), 0.0, 2.0);
-        checks_.check("travel " + from + " -> " + to + ": the same vehicle",
-                      w.current_vehicle() == kept->first, w.current_vehicle(), kept->first);
-        checks_.near("travel " + from + " -> " + to + ": the same charge", w.battery, kept->second,
-                     0.5);
+        checks_.check(leg + ": the same vehicle", w.current_vehicle() == kept->first,
+                      w.current_vehicle(), kept->first);
+        checks_.near(leg + ": the same charge", w.battery, kept->second, 0.5);
     });
+    script_.now(leg + ": over", [] {});
 }
 
 void Autotest::plan_story() {

@@ -1,5 +1,6 @@
 // The autotest's rides: every vehicle to every counter and a sample of
 // doors on the autopilot, and what riding the scooter costs its battery.
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -51,7 +52,12 @@ void Autotest::use_vehicle(const std::string& kind, const std::string& district)
     });
     wait_for("the scene rebuilt with the " + kind, 30.0, [this, kind] {
         World* w = world();
-        return w && w->parked.kind == kind;
+        if (!w || w->parked.kind != kind) return false;
+        // The scene being left wrote its own charge back each frame until
+        // it went: the full one is written again into the new one.
+        w->battery = 100.0;
+        Game::get().set_charge(kind, 100.0);
+        return true;
     });
 }
 
@@ -90,11 +96,17 @@ void Autotest::plan_vehicle() {
         *start = {0.0, w.player->global_position()};
     });
     // Ride on until 100 m of ground lie behind, counting the way.
-    script_.then("battery: ride 100 m", 120.0, [this, start](double) {
+    script_.then("battery: ride 100 m", 120.0, [this, start](double age) {
         World* w = world();
         if (!w) return false;
         Player& p = *w->player;
         const glm::vec3 at = p.global_position();
+        // Knocked off on the way: back on where it fell.
+        if (!p.riding()) {
+            if (w->parked.body && std::fmod(age, 1.0) < 1.0 / 60.0) tap("mount");
+            start->second = at;
+            return false;
+        }
         start->first +=
             glm::distance(glm::vec2(at.x, at.z), glm::vec2(start->second.x, start->second.z));
         start->second = at;
@@ -105,9 +117,15 @@ void Autotest::plan_vehicle() {
             return true;
         }
         if (p.autopilot.empty()) {
+            // To the kitchen farthest from here, so the way never runs out
+            // short of 100 m.
             const OrdersData& o = Game::get().level.orders;
-            const Restaurant& far = o.restaurants.back();
-            p.autopilot = w->nav->path(at, far.pickup, "scooter");
+            const auto far = std::max_element(o.restaurants.begin(), o.restaurants.end(),
+                                              [at](const Restaurant& a, const Restaurant& b) {
+                                                  return flat_distance(at, a.pickup) <
+                                                         flat_distance(at, b.pickup);
+                                              });
+            if (far != o.restaurants.end()) p.autopilot = w->nav->path(at, far->pickup, "scooter");
         }
         return false;
     });
@@ -130,8 +148,13 @@ void Autotest::plan_charge_at(glm::vec3 at) {
     ride_to(
         "charging: ride to a charger", [at] { return at; }, 2.5f);
     get_off();
+    // Up to it until its prompt shows (the parked vehicle may stand between).
     walk_to(
-        "charging: step up to it", [at] { return at; }, 1.0f);
+        "charging: step up to it", [at] { return at; }, 1.0f,
+        [this] {
+            World* w = world();
+            return w && w->focus && w->focus->kind == "charger";
+        });
     use_focus("charging: plug in", "charger");
     script_.now("charging: from here", [this, before] {
         *before = world()->battery;

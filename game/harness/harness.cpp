@@ -40,6 +40,13 @@ World* Harness::world() const {
     return tree() ? playing_world(tree()->current_scene()) : nullptr;
 }
 
+bool Harness::first_sight(const World& w) {
+    const std::weak_ptr<void> life = w.life_token();
+    if (!seen_.owner_before(life) && !life.owner_before(seen_)) return false;
+    seen_ = life;
+    return true;
+}
+
 void Harness::tap(std::string_view action) {
     eng::Input& in = eng::Input::get();
     in.press(action);

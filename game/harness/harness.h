@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ class Harness : public eng::Node {
 
     // The play scene now, if one is built and playable.
     World* world() const;
+    // True the first time it is asked about each play scene: a reload may
+    // build the next World where the last one stood, so the address alone
+    // does not tell one scene from the next.
+    bool first_sight(const World& w);
     const std::filesystem::path& out_dir() const { return out_; }
 
     // ---- Input, as the player's keys and buttons give it.
@@ -52,6 +57,7 @@ class Harness : public eng::Node {
   private:
     std::filesystem::path out_;
     std::vector<std::string> tapped_, held_;
+    std::weak_ptr<void> seen_;  // the life of the scene first_sight saw last
 };
 
 // Distance on the ground plane.

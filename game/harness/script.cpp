@@ -1,5 +1,6 @@
 #include "game/harness/script.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace game {
@@ -21,6 +22,14 @@ void Script::now(std::string name, std::function<void()> fn) {
 
 void Script::wait(double seconds) {
     then("wait", seconds + 1.0, [seconds](double age) { return age >= seconds; });
+}
+
+void Script::skip_to(const std::string& name) {
+    front_.clear();
+    if (steps_.empty()) return;
+    auto end = std::find_if(steps_.begin() + 1, steps_.end(),
+                            [&name](const Step& s) { return s.name == name; });
+    steps_.erase(steps_.begin() + 1, end);
 }
 
 const std::string& Script::current() const {

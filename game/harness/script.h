@@ -20,6 +20,10 @@ class Script {
     void now(std::string name, std::function<void()> fn);
     // Waits `seconds`.
     void wait(double seconds);
+    // From inside a running step: drops the steps queued after it up to
+    // the step named `name`, which runs next (the rest of a leg whose
+    // start failed, so that one fault is told once).
+    void skip_to(const std::string& name);
     // Steps queued from inside a running step go right after it.
     bool done() const { return steps_.empty() && front_.empty(); }
     const std::string& current() const;

@@ -39,7 +39,6 @@ Trailer::Trailer(HarnessHost host, std::filesystem::path out)
 }
 
 void Trailer::start(World& w) {
-    filmed_ = &w;
     camera_ = w.add<eng::Camera3D>("TrailerCamera");
     camera_->make_current();
     w.daynight->hour = TIMELAPSE_FROM;
@@ -49,7 +48,7 @@ void Trailer::tick(double delta) {
     World* w = world();
     if (!w) return;
     if (!can_shoot()) return;
-    if (w != filmed_) start(*w);
+    if (first_sight(*w)) start(*w);
     Player& p = *w->player;
     // On the bicycle, as a player gets on it; then the ride, from one
     // kitchen to the next and on.

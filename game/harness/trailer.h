@@ -33,7 +33,6 @@ class Trailer : public Harness {
     void start(World& w);
 
     eng::Camera3D* camera_ = nullptr;
-    World* filmed_ = nullptr;
     double t_ = 0.0;
     int frame_ = 0;
     int preroll_ = 0;

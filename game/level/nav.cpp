@@ -184,6 +184,37 @@ std::vector<glm::vec3> Nav::path(const glm::vec3& from, const glm::vec3& to, Nav
     return _simplify(pts);
 }
 
+std::vector<glm::vec3> Nav::ridable_part(const std::vector<glm::vec3>& route, NavMode mode,
+                                         float short_by) const {
+    constexpr float STEP = 0.25f;
+    auto may_enter = [&](glm::vec3 p) { return weight(mode, level_.surface_at(p)) >= 0.0f; };
+    std::vector<glm::vec3> out;
+    bool on_ridable = !route.empty() && may_enter(route.front());
+    for (size_t i = 0; i < route.size(); ++i) {
+        const float len =
+            i == 0
+                ? 0.0f
+                : glm::length(glm::vec2(route[i].x - route[i - 1].x, route[i].z - route[i - 1].z));
+        // Along the leg into point i, in steps, the point itself last.
+        for (float t = STEP; len > 0.0f && t < len + STEP; t += STEP) {
+            const glm::vec3 a = route[i - 1], b = route[i];
+            if (may_enter(a + (b - a) * std::min(1.0f, t / len))) {
+                on_ridable = true;
+            } else if (on_ridable) {
+                const float back = std::max(0.0f, t - STEP - short_by);
+                if (back > 0.0f) {
+                    glm::vec3 stop = a + (b - a) * (back / len);
+                    stop.y = level_.ground_height(stop);
+                    out.push_back(stop);
+                }
+                return out;
+            }
+        }
+        out.push_back(route[i]);
+    }
+    return out;
+}
+
 bool Nav::reaches(const glm::vec3& from, const glm::vec3& to, NavMode mode) {
     const GridSearch& search = solvers_[static_cast<int>(mode)];
     glm::ivec2 start = _nearest_free(search, level_.cell_of(from));

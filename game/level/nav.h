@@ -58,6 +58,16 @@ class Nav {
         return path(from, to, mode_from(mode));
     }
 
+    // `route` up to the first ground `mode` may not enter, cut `short_by`
+    // metres before it (not before the leg's start): where a car bound for
+    // a counter on the sidewalk stops at the kerb instead of riding the
+    // route's straight last leg onto it. Ground the route starts on is not
+    // looked at until it has crossed ground the mode may enter (a start
+    // snapped off a sidewalk); the whole route when it never meets such
+    // ground.
+    std::vector<glm::vec3> ridable_part(const std::vector<glm::vec3>& route, NavMode mode,
+                                        float short_by) const;
+
     // Whether the search from `from` gets all the way to the cell of `to`
     // (after both are moved onto free ground), not just near it.
     bool reaches(const glm::vec3& from, const glm::vec3& to, NavMode mode);

@@ -35,6 +35,12 @@ Offset offset_of(glm::vec2 courier, const LanePoint& at) {
     return {f, glm::length(o - d * f)};
 }
 
+// How far ahead the courier is, measured as for a car: a bus's longer nose
+// would otherwise shove a courier it only meant to stop for.
+float nose_ahead(const Offset& o, const CarMotion& car) {
+    return o.ahead - (car.half_length - CAR_HALF_LENGTH);
+}
+
 float target_speed(CarMotion& car, const Road& road, float delta, bool& honk) {
     honk = false;
     float target = car.vmax;
@@ -55,10 +61,11 @@ float target_speed(CarMotion& car, const Road& road, float delta, bool& honk) {
     }
     if (road.courier) {
         const Offset o = offset_of(*road.courier, here);
-        if (o.ahead > 0.0f && o.ahead < SEE_AHEAD && o.side < LANE_HALF) {
-            target = std::min(target, std::max(0.0f, (o.ahead - COURIER_STOP) * COURIER_GAIN));
+        const float to_nose = nose_ahead(o, car) - road.courier_reach;
+        if (o.ahead > 0.0f && to_nose < SEE_AHEAD && o.side < LANE_HALF) {
+            target = std::min(target, std::max(0.0f, (to_nose - COURIER_STOP) * COURIER_GAIN));
             car.horn -= delta;
-            if (o.ahead < HONK_WITHIN && car.horn <= 0.0f) {
+            if (to_nose < HONK_WITHIN && car.horn <= 0.0f) {
                 car.horn = HORN_EVERY;
                 honk = true;
             }
@@ -74,8 +81,8 @@ DriveOutcome drive(CarMotion& car, const Road& road, float delta) {
     const float target = target_speed(car, road, delta, out.honk);
     if (road.courier) {
         const Offset o = offset_of(*road.courier, road.lane.at(car.s));
-        out.hits_courier =
-            o.ahead > HIT_BEHIND && o.ahead < HIT_AHEAD && o.side < HIT_SIDE && car.v > HIT_SPEED;
+        out.hits_courier = o.ahead > HIT_BEHIND && nose_ahead(o, car) < HIT_AHEAD &&
+                           o.side < HIT_SIDE && car.v > HIT_SPEED;
     }
     if (target < car.v)
         car.v = std::max(target, car.v - BRAKE * delta);

@@ -14,6 +14,8 @@ namespace game {
 
 // The distance a car keeps behind the car ahead on its lane, metres.
 inline constexpr float CAR_GAP = 7.5f;
+// Half a car's length: how far its nose stands ahead of its centre.
+inline constexpr float CAR_HALF_LENGTH = 2.1f;
 
 struct CarMotion {
     size_t lane = 0;
@@ -21,6 +23,9 @@ struct CarMotion {
     float v = 0.0f;     // speed, m/s
     float vmax = 7.0f;  // cruising speed, m/s
     float horn = 0.0f;  // seconds until it may honk again
+    // A bus is longer: the courier is judged from its nose, which stands
+    // this far ahead of its centre.
+    float half_length = CAR_HALF_LENGTH;
 };
 
 // What a car sees this tick.
@@ -31,6 +36,8 @@ struct Road {
     // Crossings cars must not enter now, already grown by the stop margin.
     const std::vector<GroundRect>& stops;
     std::optional<glm::vec2> courier;
+    // How far the courier's vehicle reaches out past a rider's.
+    float courier_reach = 0.0f;
 };
 
 struct DriveOutcome {

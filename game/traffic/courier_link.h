@@ -18,6 +18,9 @@ struct CourierState {
     bool riding = false;  // on any vehicle, not on foot
     float speed = 0.0f;   // m/s; negative when reversing
     bool down = false;    // lying after a fall
+    // How far its vehicle reaches out past a rider's (the e-car's bonnet):
+    // a driver stops that much sooner.
+    float reach = 0.0f;
 };
 
 class CourierLink {

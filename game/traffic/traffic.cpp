@@ -120,6 +120,8 @@ TrafficCar* Traffic::add_car(size_t lane, float s) {
     m.lane = lane;
     m.s = lanes_[lane].wrap(s);
     m.vmax = TrafficCar::draw_vmax(TrafficCar::is_bus(model), rng_);
+    m.half_length =
+        (TrafficCar::is_bus(model) ? TrafficCar::BUS_BOX : TrafficCar::CAR_BOX).z / 2.0f;
     auto* car = add<TrafficCar>(model, paint, m);
     car->snap(lanes_[lane].at(m.s));
     cars_.push_back(car);
@@ -187,6 +189,7 @@ void Traffic::drive_cars(float delta) {
         stops.push_back(r);
     }
     const std::optional<glm::vec2> courier = courier_.ground_pos();
+    const float reach = courier ? courier_.state().reach : 0.0f;
     // Only the nearest car ahead can slow a car down, so each lane's cars are
     // put in order once a tick and every car looks at its successor: the cost
     // grows with the number of cars, not with its square.
@@ -208,7 +211,8 @@ void Traffic::drive_cars(float delta) {
             ahead.clear();
             if (queue.size() > 1) ahead.push_back(at[(i + 1) % queue.size()]);
             const Lane& lane = lanes_[l];
-            const DriveOutcome out = drive(car->motion, Road{lane, ahead, stops, courier}, delta);
+            const DriveOutcome out =
+                drive(car->motion, Road{lane, ahead, stops, courier, reach}, delta);
             if (out.honk) sound.emit("horn", HORN_VOLUME);
             if (out.hits_courier && !courier_.down())
                 knock(CAR_FALL, "Бум!",

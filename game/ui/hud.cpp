@@ -122,6 +122,7 @@ void Hud::build_wallet() {
     wallet_->add_style_override("panel", hud_style::card());
     wallet_->set_h_size_flags(eng::size_flags::SHRINK_BEGIN);
     wallet_->set_v_size_flags(eng::size_flags::SHRINK_BEGIN);
+    wallet_->set_draw_cached(true);
     eng::VBoxContainer* col = hud_column(wallet_, 4);
     eng::HBoxContainer* money = hud_row(col, 10);
     Icon::make(money, "coin", 30)->set_v_size_flags(eng::size_flags::SHRINK_CENTER);
@@ -138,6 +139,7 @@ void Hud::build_top_centre() {
     clock_box_ = hud_column(this, 2);
     clock_box_->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
     clock_box_->set_v_size_flags(eng::size_flags::SHRINK_BEGIN);
+    clock_box_->set_draw_cached(true);
     clock_row_ = hud_row(clock_box_, 14);
     clock_row_->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
     clock_ = UiKit::hud_label(clock_row_, "", 28);
@@ -151,12 +153,15 @@ void Hud::build_top_centre() {
     objective_->set_wrap(true);
     objective_->set_h_align(eng::HAlign::Center);
     objective_->set_visible(false);
+    objective_->set_draw_cached(true);
     // Under the clock and the objective, so it stays above the road's
     // vanishing point and the rider still sees what is coming.
     banner_ = news_->add<HudBanner>();
     banner_->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
+    banner_->set_draw_cached(true);
     toasts_ = news_->add<ToastList>();
     toasts_->set_h_size_flags(eng::size_flags::SHRINK_CENTER);
+    toasts_->set_draw_cached(true);
 }
 
 void Hud::build_bottom() {
@@ -167,6 +172,7 @@ void Hud::build_bottom() {
     prompt_text_ = UiKit::label(prompt_, "", 26, UiKit::WHITE);
     UiKit::set_weight(prompt_text_, 600);
     prompt_->set_visible(false);
+    prompt_->set_draw_cached(true);
 }
 
 void Hud::window_resized(glm::vec2 layer_size) {
@@ -420,10 +426,10 @@ void Hud::rebuild_cards(const std::vector<HudOrder>& orders) {
     const float w = shape_ == Shape::Upright ? UPRIGHT_CARD_W : OrderCard::WIDTH;
     if (shape_ == Shape::TouchColumn) {
         for (const HudOrder& o : orders)
-            cards_->add<OrderCard>(o, w);
+            cards_->add<OrderCard>(o, w)->set_draw_cached(true);
     } else {
         for (auto it = orders.rbegin(); it != orders.rend(); ++it)
-            cards_->add<OrderCard>(*it, w);
+            cards_->add<OrderCard>(*it, w)->set_draw_cached(true);
     }
 }
 

@@ -10,6 +10,7 @@ constexpr float METER_LABEL_W = 104.0f;
 constexpr float METER_BAR_W = 170.0f;
 constexpr float METER_BAR_H = 16.0f;
 constexpr float METER_TEXT = 20.0f;
+constexpr double BAR_STEP = 1.0 / 256.0;
 constexpr float NARROW_LABEL_W = 84.0f;
 constexpr float NARROW_BAR_W = 96.0f;
 }  // namespace
@@ -32,6 +33,13 @@ HudMeters::HudMeters() : eng::PanelContainer("Meters") {
     phone_ = row("Телефон", hud_style::PHONE).bar;
     speed_ = UiKit::label(col, "0 км/ч", 24);
     UiKit::set_weight(speed_, 700);
+    // The panel is kept as a picture; the speed changes too often for it.
+    set_draw_cached(true);
+    speed_->set_draw_live(true);
+    // Bars move in steps under a pixel, so the kept panel is redrawn only
+    // when one visibly moves.
+    for (eng::ProgressBar* bar : {battery_, stamina_, fullness_, phone_})
+        bar->set_step(BAR_STEP);
 }
 
 void HudMeters::show(const Values& v) {

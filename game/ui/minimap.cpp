@@ -28,6 +28,14 @@ eng::Rect2 minimap_target_box(const eng::Transform2& t, const eng::Rect2& r) {
 Minimap::Minimap() : eng::Control("Minimap") {
     set_mouse_filter(eng::MouseFilter::Ignore);
     set_custom_minimum_size({SIZE, SIZE});
+    // The frame and the paper stay as a kept picture; what moves with the
+    // courier is drawn over it every frame.
+    set_draw_cached(true);
+    auto* moving = add<eng::Control>("MinimapView");
+    moving->fill_parent();
+    moving->set_mouse_filter(eng::MouseFilter::Ignore);
+    moving->set_draw_live(true);
+    moving->set_draw_callback([this](eng::Control&, eng::Canvas& canvas) { draw_moving(canvas); });
 }
 
 void Minimap::set_map(std::shared_ptr<const eng::Image> picture, glm::vec2 corner, glm::vec2 size) {
@@ -72,6 +80,11 @@ void Minimap::draw(eng::Canvas& canvas) {
     glm::vec2 s(side());
     canvas.draw_rounded_rect({{0, 0}, s}, eng::CornerRadii::all(18), UiKit::INK);
     canvas.draw_rounded_rect({{3, 3}, s - glm::vec2(6)}, eng::CornerRadii::all(15), UiKit::CREAM);
+    // Beyond the picture's edge the paper shows.
+    if (texture_) canvas.draw_rect(view_rect(), UiKit::PAPER);
+}
+
+void Minimap::draw_moving(eng::Canvas& canvas) const {
     if (!texture_) return;
     eng::Rect2 view = view_rect();
     bool had_clip = canvas.has_clip();
@@ -99,11 +112,10 @@ void Minimap::draw(eng::Canvas& canvas) {
 }
 
 void Minimap::draw_map(eng::Canvas& canvas, const eng::Rect2& view) const {
-    canvas.draw_rect(view, UiKit::PAPER);
     glm::vec2 ppm = pixels_per_metre();
     glm::vec2 half = 0.5f * VIEW_M * ppm;
     eng::Rect2 src((frame_.courier - corner_) * ppm - half, 2.0f * half);
-    // Only the part that lies on the picture; beyond it the paper shows.
+    // Only the part that lies on the picture.
     eng::Rect2 on_pic = src.intersection({{0, 0}, glm::vec2(texture_->size())});
     if (on_pic.empty()) return;
     glm::vec2 k = view.size / src.size;

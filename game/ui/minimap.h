@@ -56,9 +56,12 @@ class Minimap : public eng::Control {
     // courier to it meets the view 6 px inside its edge.
     glm::vec2 target_dot(glm::vec2 world) const;
 
+    // The frame and the paper; the map and its marks are drawn by a live
+    // child over them.
     void draw(eng::Canvas& canvas) override;
 
   private:
+    void draw_moving(eng::Canvas& canvas) const;
     // Metres to picture pixels, per axis.
     glm::vec2 pixels_per_metre() const;
     void draw_map(eng::Canvas& canvas, const eng::Rect2& view) const;

@@ -179,7 +179,10 @@ void World::build() {
     // People come first, so the police learn the lights only now.
     people->set_traffic(traffic);
     traffic->set_courier(player, [p = player] {
-        return CourierState{.riding = p->riding(), .speed = p->speed, .down = p->fallen > 0.0f};
+        return CourierState{.riding = p->riding(),
+                            .speed = p->speed,
+                            .down = p->fallen > 0.0f,
+                            .reach = p->body_reach()};
     });
     traffic->knocked_down.connect(*this, [this](const Knockdown& k) {
         player->fall(k.seconds);

@@ -12,6 +12,8 @@ namespace {
 constexpr float PI = 3.14159265f;
 // Free ground a listed prop leaves around a door or counter, past its own size.
 constexpr float STOP_CLEARANCE = 1.2f;
+// How far behind the kerb a post laid out by rule stands.
+constexpr float KERB_SETBACK = 0.5f;
 // A park customer waits on the bench; the courier stops this far in front
 // of the seat, so the customer steps up to meet them.
 constexpr float PARK_DOOR_OUT = 1.6f;
@@ -131,6 +133,13 @@ void StreetDressing::listed_props(const eng::Json& plan) {
         auto model = add(asset, eng::json_str(p, "group"), *at, yaw);
         if (!model) continue;
         check_stops(asset, *at, *model);
+        if (painter_.carriageway_at(*at)) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf,
+                          "plan.json: prop «%s» at (%.1f, %.1f) stands on the carriageway",
+                          asset.c_str(), at->x, at->y);
+            report_.fault(buf);
+        }
         if (p.contains("marker")) {
             // The marker goes where the model is used (a charger's plug, a
             // bench's seat); a bench's marker yaw points at its backrest: the
@@ -187,13 +196,31 @@ void StreetDressing::traffic_lights(const eng::Json& plan) {
         glm::vec2 m = r->center();
         // The walkers cross along the long side; a light stands at each end.
         if (r->depth() >= r->width()) {
-            add("traffic_light", "prop", {r->x1 + 0.6f, r->z0 - 0.8f}, 90.0f);
-            add("traffic_light", "prop", {r->x0 - 0.6f, r->z1 + 0.8f}, 270.0f);
+            add_off_road("traffic_light", {r->x1 + 0.6f, r->z0 - 0.8f}, {0.0f, -1.0f}, 90.0f);
+            add_off_road("traffic_light", {r->x0 - 0.6f, r->z1 + 0.8f}, {0.0f, 1.0f}, 270.0f);
         } else {
-            add("traffic_light", "prop", {r->x0 - 0.8f, m.y - r->depth() / 2 - 0.6f}, 180.0f);
-            add("traffic_light", "prop", {r->x1 + 0.8f, m.y + r->depth() / 2 + 0.6f}, 0.0f);
+            add_off_road("traffic_light", {r->x0 - 0.8f, m.y - r->depth() / 2 - 0.6f},
+                         {-1.0f, 0.0f}, 180.0f);
+            add_off_road("traffic_light", {r->x1 + 0.8f, m.y + r->depth() / 2 + 0.6f}, {1.0f, 0.0f},
+                         0.0f);
         }
     }
+}
+
+std::optional<glm::vec2> StreetDressing::off_road(glm::vec2 p, glm::vec2 out) const {
+    // A carriageway is painted by whole cells, so it may reach past the
+    // street's road width: the post goes out past the painted kerb.
+    if (!painter_.carriageway_at(p)) return p;
+    const float reach = 2.0f * painter_.cell();
+    for (float moved = 0.0f; moved < reach; moved += 0.1f) {
+        const glm::vec2 q = p + out * moved;
+        if (!painter_.carriageway_at(q)) return q + out * KERB_SETBACK;
+    }
+    return std::nullopt;
+}
+
+void StreetDressing::add_off_road(const std::string& asset, glm::vec2 p, glm::vec2 out, float yaw) {
+    if (auto q = off_road(p, out)) add(asset, "prop", *q, yaw);
 }
 
 void StreetDressing::lamps(const eng::Json& plan) {
@@ -212,10 +239,12 @@ void StreetDressing::lamps(const eng::Json& plan) {
             d /= len;
             glm::vec2 n{-d.y, d.x};
             for (float t = spacing * 0.5f; t < len; t += spacing, side = -side) {
-                glm::vec2 p = a + d * t + n * (off * static_cast<float>(side));
-                char code = painter_.code_at(p);
-                if ((code == 's' || code == 'c' || code == 'p') && clear_at(p, 0.6f))
-                    add("lamp_post", "prop", p, yaw_along(d));
+                const glm::vec2 out = n * static_cast<float>(side);
+                auto p = off_road(a + d * t + out * off, out);
+                if (!p) continue;
+                char code = painter_.code_at(*p);
+                if ((code == 's' || code == 'c' || code == 'p') && clear_at(*p, 0.6f))
+                    add("lamp_post", "prop", *p, yaw_along(d));
             }
         }
     }

@@ -40,6 +40,10 @@ class StreetDressing {
     std::optional<ModelCatalogue::Model> add(const std::string& asset, const std::string& group,
                                              glm::vec2 p, float yaw);
     bool clear_at(glm::vec2 p, float radius) const;
+    // p, or moved along `out` until it stands behind the kerb of the
+    // carriageway it is on; nothing when no kerb is near.
+    std::optional<glm::vec2> off_road(glm::vec2 p, glm::vec2 out) const;
+    void add_off_road(const std::string& asset, glm::vec2 p, glm::vec2 out, float yaw);
     // A fault when a prop crowds a door, counter or kerbside stop.
     void check_stops(const std::string& asset, glm::vec2 at, const ModelCatalogue::Model& model);
     void listed_props(const eng::Json& plan);

@@ -35,6 +35,7 @@ SurfacePainter::SurfacePainter(const eng::Json& plan, Report& report) : report_(
     origin_ = *o;
     base_ = code_of(*g, "base", 'x');
     rows_.assign(h_, std::string(w_, base_));
+    road_.assign(h_, std::vector<bool>(w_, false));
 
     if (const eng::Json* water = eng::json_obj(plan, "water")) {
         if (auto r = read_rect(water->value("rect", eng::Json())))
@@ -61,7 +62,7 @@ SurfacePainter::SurfacePainter(const eng::Json& plan, Report& report) : report_(
             auto line = read_line(s.value("line", eng::Json()));
             if (line.size() >= 2)
                 paint_band(line, static_cast<float>(eng::json_num(s, "road", 6.0) / 2.0),
-                           code_of(s, "road_code", 'a'));
+                           code_of(s, "road_code", 'a'), true);
         }
     }
     paint_areas(plan, true);
@@ -75,26 +76,32 @@ SurfacePainter::SurfacePainter(const eng::Json& plan, Report& report) : report_(
 }
 
 template <class Inside>
-void SurfacePainter::paint_where(float x0, float z0, float x1, float z1, char code, Inside inside) {
+void SurfacePainter::paint_where(float x0, float z0, float x1, float z1, char code, Inside inside,
+                                 bool road) {
     int i0 = std::max(0, static_cast<int>(std::floor((x0 - origin_.x) / cell_)));
     int i1 = std::min(w_ - 1, static_cast<int>(std::floor((x1 - origin_.x) / cell_)));
     int j0 = std::max(0, static_cast<int>(std::floor((origin_.y - z1) / cell_)));
     int j1 = std::min(h_ - 1, static_cast<int>(std::floor((origin_.y - z0) / cell_)));
     for (int j = j0; j <= j1; ++j)
         for (int i = i0; i <= i1; ++i)
-            if (inside(cell_center(i, j), rows_[j][i])) rows_[j][i] = code;
+            if (inside(cell_center(i, j), rows_[j][i])) {
+                rows_[j][i] = code;
+                road_[j][i] = road;
+            }
 }
 
 void SurfacePainter::paint_rect(const Rect& r, char code) {
     paint_where(r.x0, r.z0, r.x1, r.z1, code, [&](glm::vec2 c, char) { return r.contains(c); });
 }
 
-void SurfacePainter::paint_band(const std::vector<glm::vec2>& line, float half, char code) {
+void SurfacePainter::paint_band(const std::vector<glm::vec2>& line, float half, char code,
+                                bool road) {
     for (size_t k = 1; k < line.size(); ++k) {
         glm::vec2 a = line[k - 1], b = line[k];
-        paint_where(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half,
-                    std::max(a.y, b.y) + half, code,
-                    [&](glm::vec2 c, char) { return segment_distance(c, a, b) <= half; });
+        paint_where(
+            std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half,
+            std::max(a.y, b.y) + half, code,
+            [&](glm::vec2 c, char) { return segment_distance(c, a, b) <= half; }, road);
     }
 }
 
@@ -131,14 +138,26 @@ void SurfacePainter::paint_lot(const Rect& r, char code, const std::string& what
 }
 
 void SurfacePainter::paint_zebra(const Rect& r) {
-    paint_where(r.x0, r.z0, r.x1, r.z1, 'z',
-                [&](glm::vec2 c, char now) { return r.contains(c) && (now == 'a' || now == 'c'); });
+    paint_where(
+        r.x0, r.z0, r.x1, r.z1, 'z',
+        [&](glm::vec2 c, char now) { return r.contains(c) && (now == 'a' || now == 'c'); }, true);
+}
+
+std::optional<glm::ivec2> SurfacePainter::cell_of(glm::vec2 p) const {
+    int i = static_cast<int>(std::floor((p.x - origin_.x) / cell_));
+    int j = static_cast<int>(std::floor((origin_.y - p.y) / cell_));
+    if (i < 0 || j < 0 || i >= w_ || j >= h_) return std::nullopt;
+    return glm::ivec2(i, j);
+}
+
+bool SurfacePainter::carriageway_at(glm::vec2 p) const {
+    auto c = cell_of(p);
+    return c && road_[c->y][c->x];
 }
 
 char SurfacePainter::code_at(glm::vec2 p) const {
-    int i = static_cast<int>(std::floor((p.x - origin_.x) / cell_));
-    int j = static_cast<int>(std::floor((origin_.y - p.y) / cell_));
-    return (i >= 0 && j >= 0 && i < w_ && j < h_) ? rows_[j][i] : '#';
+    auto c = cell_of(p);
+    return c ? rows_[c->y][c->x] : '#';
 }
 
 eng::Json SurfacePainter::grid_json() const {

@@ -6,6 +6,7 @@
 // shapes paint over earlier ones in that order.
 #include <array>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class SurfacePainter {
     }
     // The code of the cell holding p; "#" off the grid.
     char code_at(glm::vec2 p) const;
+    // Whether the cell holding p is a street's carriageway (zebras
+    // included), not painted over since by a square, a park or a path.
+    bool carriageway_at(glm::vec2 p) const;
     // The plan's ground height of a code (0 for a code it does not list),
     // and of the cell holding p.
     float height_of(char code) const { return heights_[static_cast<unsigned char>(code)]; }
@@ -45,10 +49,13 @@ class SurfacePainter {
     void paint_zebra(const Rect& r);
 
   private:
+    std::optional<glm::ivec2> cell_of(glm::vec2 p) const;
     template <class Inside>
-    void paint_where(float x0, float z0, float x1, float z1, char code, Inside inside);
+    void paint_where(float x0, float z0, float x1, float z1, char code, Inside inside,
+                     bool road = false);
     void paint_rect(const Rect& r, char code);
-    void paint_band(const std::vector<glm::vec2>& line, float half_width, char code);
+    void paint_band(const std::vector<glm::vec2>& line, float half_width, char code,
+                    bool road = false);
     void paint_areas(const eng::Json& plan, bool after_streets);
 
     Report& report_;
@@ -57,6 +64,7 @@ class SurfacePainter {
     glm::vec2 origin_{0.0f};
     char base_ = 'x';
     std::vector<std::string> rows_;
+    std::vector<std::vector<bool>> road_;  // where a carriageway is painted
     std::array<float, 256> heights_{};
 };
 

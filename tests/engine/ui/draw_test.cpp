@@ -4,10 +4,12 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/app/app.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_cache.h"
 #include "engine/ui/check_box.h"
 #include "engine/ui/h_slider.h"
 #include "engine/ui/label.h"
@@ -219,6 +221,62 @@ TEST_F(Draw, StyledWidgetsLandOnTheirPixels) {
         for (int x = 0; x < int(text->size().x); ++x)
             if (distance(px(20 + x, 210 + y), INK) < 0.1f) ++inked;
     EXPECT_GT(inked, 40);
+}
+
+// The largest difference of any channel between two pictures, in 1/255.
+int largest_difference(const eng::Image& a, const eng::Image& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            eng::Rgba8 p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    return most;
+}
+
+TEST_F(Draw, AKeptPanelLooksAsDrawnDirectlyAndItsLivePartFollows) {
+    ASSERT_TRUE(ok) << "no offscreen GL context";
+    ui->set_viewport_size(glm::vec2(app->drawable_size()));
+    layer->set_theme(test_theme());
+    auto* panel = layer->add<eng::Panel>();
+    panel->set_position({20, 20});
+    panel->set_size({360, 200});
+    auto* bar = panel->add<eng::ProgressBar>();
+    bar->set_position({20, 30});
+    bar->set_size({200, 20});
+    bar->set_value(0.25);
+    auto* star = panel->add<eng::Control>();
+    star->set_position({250, 30});
+    star->set_size({80, 80});
+    star->set_draw_callback([](eng::Control& c, eng::Canvas& cv) { draw_star(c, cv, 0.5f); });
+    panel->add<eng::Label>("Ёж в тумане")->set_position({20, 80});
+    auto* speed = panel->add<eng::Label>("12 км/ч");
+    speed->set_position({20, 130});
+    layout();
+    eng::Image direct = render();
+
+    panel->set_draw_cached(true);
+    speed->set_draw_live(true);
+    eng::Image first = render(), kept = render();
+    EXPECT_EQ(panel->draw_cache()->redraws(), 1);
+    // Laid back on from its picture, the panel keeps its pixels (bar the
+    // rounding of a picture stored in bytes).
+    EXPECT_LE(largest_difference(direct, first), 3);
+    EXPECT_LE(largest_difference(direct, kept), 3);
+
+    // The live label changes over the unchanged picture.
+    speed->set_text("34 км/ч");
+    eng::Image live = render();
+    EXPECT_EQ(panel->draw_cache()->redraws(), 1);
+    panel->set_draw_cached(false);
+    EXPECT_LE(largest_difference(render(), live), 3);
+
+    // A change under the picture shows once it is redrawn.
+    panel->set_draw_cached(true);
+    bar->set_value(0.75);
+    eng::Image filled = render();
+    EXPECT_LT(distance(filled.pixel(20 + 20 + 140, 20 + 40), TURQ), 0.03f);
+    EXPECT_GT(distance(direct.pixel(20 + 20 + 140, 20 + 40), TURQ), 0.1f);
 }
 
 }  // namespace uitest

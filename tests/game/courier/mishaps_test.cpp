@@ -1,5 +1,8 @@
 // What goes wrong on the way: hard braking, crashing into a wall, falling,
 // swimming; and when the courier takes no input at all.
+#include <algorithm>
+#include <cmath>
+
 #include "courier_scene.h"
 
 namespace game::test {
@@ -226,6 +229,50 @@ TEST_F(Mishaps, AutopilotRidesThroughItsPointsInOrder) {
     float v = player->speed;
     run(0.5);
     EXPECT_NEAR(player->speed, v - 1.4f * 0.5f, 1e-3f);
+}
+
+TEST_F(Mishaps, AutopilotTakesACarRoundAKerbCornerWithoutABanStop) {
+    // A road four cells wide east, then four cells wide north, sidewalk all
+    // round, and the route of a grid search hugging the inside kerb: aimed
+    // at the points at its top speed, the car's nose runs onto the
+    // sidewalk at the corner.
+    Grid grid;
+    grid.fill('s')
+        .paint(-100.0f, -4.0f, -50.0f, 4.0f, 'a')
+        .paint(-58.0f, -4.0f, -50.0f, 80.0f, 'a');
+    build(grid, {-89.0f, 0.0f, 3.0f}, 90.0f, "ecar");
+    int stops = 0;
+    player->ban_stop.connect([&](char) { ++stops; });
+    player->autopilot = {{-57.0f, 0.0f, 3.0f}, {-57.0f, 0.0f, 70.0f}};
+    float fastest = 0.0f;
+    for (int i = 0; i < 1800 && !player->autopilot.empty(); ++i) {
+        run(TICK);
+        fastest = std::max(fastest, player->speed);
+    }
+    EXPECT_TRUE(player->autopilot.empty());
+    EXPECT_EQ(stops, 0);
+    EXPECT_GT(fastest, 8.0f);  // it did not crawl the whole way
+    // It ends at the last point, not a braking distance past it.
+    EXPECT_LT(std::abs(pos().z - 70.0f), 3.0f);
+}
+
+TEST_F(Mishaps, AutopilotBacksACarAwayFromTheKerbItFaces) {
+    // The car stands with its nose at the kerb and the way on behind it:
+    // turning forward would run the nose over the sidewalk.
+    Grid grid;
+    grid.fill('s').paint(-100.0f, -8.0f, 100.0f, 8.0f, 'a');
+    build(grid, {-60.0f, 0.0f, 5.9f}, 0.0f, "ecar");
+    int stops = 0;
+    player->ban_stop.connect([&](char) { ++stops; });
+    player->autopilot = {{-60.0f, 0.0f, 5.9f}, {-90.0f, 0.0f, -3.0f}};
+    bool reversed = false;
+    for (int i = 0; i < 1800 && !player->autopilot.empty(); ++i) {
+        run(TICK);
+        reversed = reversed || player->speed < -0.5f;
+    }
+    EXPECT_TRUE(reversed);
+    EXPECT_TRUE(player->autopilot.empty());
+    EXPECT_EQ(stops, 0);
 }
 
 }  // namespace

@@ -128,6 +128,9 @@ const Broken BROKEN[] = {
      R"([{"op":"add","path":"/plan/props/-","value":{"asset":"crates","pos":[-52,-6.6]}}])",
      "prop «crates» at (-52.0, -6.6) stands in the way of the door, counter or kerbside stop at "
      "(-52.0, -7.4)"},
+    {"prop on the road",
+     R"([{"op":"add","path":"/plan/props/-","value":{"asset":"crates","pos":[0,24]}}])",
+     "prop «crates» at (0.0, 24.0) stands on the carriageway"},
     {"door turned to its wall",
      R"([{"op":"add","path":"/orders/doors","value":[{"id":"back","pos":[-40,-7.4],"yaw":180,"label":"Задом","floors":1,"number":9,"entrance":1}]}])",
      "door «back» at (-40.0, -7.4) does not face out of its building onto open ground"},
@@ -193,6 +196,36 @@ TEST_F(DistrictGen, EachFaultFailsTheBuildWithItsMessage) {
         EXPECT_NE(r.output.find(b.says), std::string::npos) << r.output;
         EXPECT_FALSE(fs::exists(levels() / "tiny_layout.json")) << "a faulty district was written";
     }
+}
+
+TEST_F(DistrictGen, LampPostsStandBehindThePaintedKerb) {
+    // A 6 m road is painted 8 m wide on 2 m cells, so a lamp 0.7 m past
+    // half the road's width would stand in the road, where riders keeping
+    // to the kerb run into it.
+    write(fixture().patch(
+        eng::Json::parse(R"([{"op":"add","path":"/plan/streets/0/lamps","value":16}])")));
+    ToolRun r = run();
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto layout = eng::load_json_file(levels() / "tiny_layout.json");
+    ASSERT_TRUE(layout);
+    const eng::Json& grid = (*layout)["grid"];
+    const float cell = grid["cell"].get<float>(), x0 = grid["origin"][0].get<float>(),
+                z0 = grid["origin"][2].get<float>();
+    int on_the_side_street = 0;
+    for (const auto& i : (*layout)["instances"]) {
+        if (i["asset"] != "lamp_post") continue;
+        const float x = i["pos"][0].get<float>(), z = i["pos"][2].get<float>();
+        const auto col = static_cast<size_t>((x - x0) / cell);
+        const auto row = static_cast<size_t>((z0 - z) / cell);
+        const std::string code(1, grid["rows"][row].get<std::string>()[col]);
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(z));
+        EXPECT_EQ(code, "s");
+        if (std::abs(x) < 8.0f) {
+            ++on_the_side_street;
+            EXPECT_GT(std::abs(x), 4.0f);  // past the painted carriageway
+        }
+    }
+    EXPECT_GT(on_the_side_street, 2);
 }
 
 TEST_F(DistrictGen, ProjectDistrictsPassTheirChecks) {

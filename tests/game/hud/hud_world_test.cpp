@@ -1,9 +1,12 @@
 // The HUD in the play scene of the Old Town: relayed messages, the prompt,
 // the cards' signature tick, the objective, the meters and the touch
-// layout, with fake orders standing in for the real ones.
+// layout, the panels kept as pictures, with fake orders standing in for the
+// real ones.
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas_cache.h"
 #include "engine/ui/ui_layer.h"
+#include "engine/ui/ui_system.h"
 #include "game/city/day_night.h"
 #include "game/ui/hud.h"
 #include "game/ui/hud_banner.h"
@@ -131,6 +134,50 @@ TEST_F(HudWorld, CardsAreRebuiltOnlyWhenTheirSignatureMoves) {
     run(TICK);
     EXPECT_EQ(hud->card_builds(), 3);
     EXPECT_EQ(hud->cards()->child_count(), 1u);
+}
+
+// The nearest control from `c` up whose drawing is kept as a picture.
+const eng::CanvasCache* kept_picture(const eng::Control* c) {
+    for (const eng::Node* n = c; n; n = n->parent())
+        if (auto* k = dynamic_cast<const eng::Control*>(n); k && k->draw_cache())
+            return k->draw_cache();
+    return nullptr;
+}
+
+TEST_F(HudWorld, ItsPanelsAreRedrawnOnlyWhenWhatTheyShowChanges) {
+    auto* ui = tree.root()->add<eng::UiSystem>();
+    ui->set_viewport_size({1280, 720});
+    build_hud();
+    bool flat = false;
+    hud->feeds.flat = &flat;
+    auto frame = [&] {
+        run(TICK);
+        eng::DrawList list;
+        ui->build(list);
+    };
+    frame();
+    const eng::CanvasCache* wallet = kept_picture(hud->money_label());
+    const eng::CanvasCache* meters = kept_picture(hud->meters()->speed_label());
+    const eng::CanvasCache* map = hud->minimap()->draw_cache();
+    ASSERT_TRUE(wallet && meters && map);
+    ASSERT_NE(wallet, meters);
+    const int w = wallet->redraws(), m = meters->redraws(), p = map->redraws();
+    // The speed line and the map move over pictures that stay.
+    flat = true;
+    stand_off(6.0f);
+    frame();
+    frame();
+    EXPECT_TRUE(hud->meters()->speed_label()->text().ends_with("прокол!"));
+    EXPECT_EQ(meters->redraws(), m);
+    EXPECT_EQ(map->redraws(), p);
+    EXPECT_EQ(wallet->redraws(), w);
+    // New money redraws the wallet once.
+    Game::get().state["money"] = 500.0;
+    frame();
+    frame();
+    EXPECT_EQ(hud->money_label()->text(), "500");
+    EXPECT_EQ(wallet->redraws(), w + 1);
+    EXPECT_EQ(meters->redraws(), m);
 }
 
 TEST_F(HudWorld, TheObjectiveFollowsTheGpsOrderOrTheStory) {

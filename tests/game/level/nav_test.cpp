@@ -135,6 +135,29 @@ TEST(Nav, BannedGroundEndsAtItsEdgeThenJumpsToTheSpot) {
     EXPECT_EQ(nav.path(at(0, 0), spot, "hovercraft"), walk);
 }
 
+TEST(Nav, TheRidablePartStopsShortOfGroundTheModeMayNotEnter) {
+    // Road, then a sidewalk with the goal on it: the e-car's route ends
+    // `short_by` before the kerb; on foot, and for a goal on the road, the
+    // route is whole. A start on the sidewalk (snapped onto the road) is no
+    // kerb to stop at.
+    LevelGrid g(layout_of({"aaaaaassss", "aaaaaassss"}));
+    Nav nav(g);
+    const glm::vec3 goal = at(8, 0);
+    auto car = nav.path(at(0, 0), goal, NavMode::Ecar);
+    ASSERT_EQ(car.back(), goal);
+    auto cut = nav.ridable_part(car, NavMode::Ecar, 1.5f);
+    ASSERT_GE(cut.size(), 2u);
+    EXPECT_NEAR(cut.back().x, 6.0f - 1.5f, 0.3f);
+    EXPECT_TRUE(route_on(g, cut, "a"));
+    auto walk = nav.path(at(0, 0), goal, NavMode::Foot);
+    EXPECT_EQ(nav.ridable_part(walk, NavMode::Foot, 1.5f), walk);
+    auto on_road = nav.path(at(0, 0), at(4, 1), NavMode::Ecar);
+    EXPECT_EQ(nav.ridable_part(on_road, NavMode::Ecar, 1.5f), on_road);
+    auto away = nav.path(at(7, 1), at(0, 1), NavMode::Ecar);
+    away.insert(away.begin(), at(7, 1));
+    EXPECT_EQ(nav.ridable_part(away, NavMode::Ecar, 1.5f).back(), at(0, 1));
+}
+
 TEST(Nav, AWallBetweenHeightsIsCrossedOnlyByTheStairs) {
     // A sidewalk, a road 8 cm below it, and a quay 1.2 m below the road
     // with a flight of stairs (3, 2) standing out on it: its foot is (3, 3),

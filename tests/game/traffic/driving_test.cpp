@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/traffic/car_driver.h"
+#include "game/traffic/traffic_car.h"
 #include "tests/game/traffic/traffic_scene.h"
 
 namespace game::test {
@@ -113,6 +114,55 @@ TEST_F(Driving, BrakesHonksAndHitsForTheCourier) {
         car.s = 100.0f;
         EXPECT_NEAR(settled_speed(), c.target, 1e-3f);
     }
+}
+
+TEST_F(Driving, ABusJudgesTheCourierFromItsLongerNose) {
+    // A courier at the nose of a 10 m bus is 5 m ahead of its centre: the
+    // bus stops there and hits there as a car does 2.1 m ahead, rather
+    // than creeping on and shoving the courier along the lane.
+    struct Case {
+        const char* what;
+        float ahead, speed;
+        bool hit;
+        float target;
+    };
+    const float bus_half = TrafficCar::BUS_BOX.z / 2.0f;
+    const float extra = bus_half - CAR_HALF_LENGTH;
+    const Case cases[] = {
+        {"at the bumper, slow: stops", bus_half + 0.2f, 2.0f, false, 0.0f},
+        {"at the bumper, fast: hit", bus_half + 0.2f, 4.0f, true, 0.0f},
+        {"8 m ahead of the nose's car spot", 8.0f + extra, 7.0f, false, 6.72f},
+        {"beyond 11 m of it", 11.5f + extra, 7.0f, false, 7.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        car = {.lane = 0,
+               .s = 100.0f,
+               .v = c.speed,
+               .vmax = 7.0f,
+               .horn = 0.0f,
+               .half_length = bus_half};
+        courier = glm::vec2(100.0f + c.ahead, 0.0f);
+        hits = 0;
+        tick();
+        EXPECT_EQ(hits > 0, c.hit);
+        car.s = 100.0f;
+        EXPECT_NEAR(settled_speed(), c.target, 1e-3f);
+    }
+}
+
+TEST_F(Driving, ACourierInACarIsGivenRoomForItsBonnet) {
+    // At rest 4 m ahead a rider leaves the car 0.8 m to creep; a courier
+    // whose car's bonnet reaches 0.9 m nearer is already as close as a
+    // rider at 3.1 m, and the car stands.
+    courier = glm::vec2(104.0f, 0.0f);
+    EXPECT_NEAR(settled_speed(), 0.8f * 1.4f, 1e-3f);
+    Road road{lane, others, stops, courier, 0.9f};
+    for (int i = 0; i < 240; ++i) {
+        drive(car, road, TICK);
+        car.s = 100.0f;
+    }
+    EXPECT_EQ(car.v, 0.0f);
 }
 
 TEST_F(Driving, HonksEverySixSecondsWhileTheCourierBlocksTheLane) {

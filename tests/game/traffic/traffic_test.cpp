@@ -68,6 +68,14 @@ TEST_F(TrafficScene, ABusIsALongerSlowerBox) {
     EXPECT_FLOAT_EQ(box->position().y, TrafficCar::RAISE);
     EXPECT_GE(bus.motion.vmax, 5.0f);
     EXPECT_LT(bus.motion.vmax, 7.5f);
+
+    // It stops with its nose as far short of the courier as a car's, not
+    // with its middle, which would leave the courier shoved by its front.
+    put_courier(bus.motion.s + 40.0f, 0.5f);
+    run(20.0);
+    EXPECT_NEAR(bus.motion.v, 0.0f, 0.05f);
+    const float nose = bus.motion.s + TrafficCar::BUS_BOX.z / 2.0f;
+    EXPECT_NEAR(courier->position().x - nose, 3.2f - TrafficCar::CAR_BOX.z / 2.0f, 0.1f);
 }
 
 TEST_F(TrafficScene, NothingMovesBeforeTheSceneHasStarted) {

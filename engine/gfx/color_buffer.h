@@ -1,7 +1,7 @@
 #pragma once
 // A colour texture with a framebuffer to draw into it: the steps of the
-// screen effects (glow levels, blurred copies, ambient occlusion) and the
-// base of render targets.
+// screen effects (glow levels, blurred copies, ambient occlusion), the base
+// of render targets, and the interface's kept pictures.
 #include <epoxy/gl.h>
 
 #include <glm/vec2.hpp>
@@ -19,7 +19,7 @@ class ColorBuffer {
 
     // (Re)creates the buffer when the size changes; false when GL refuses.
     // Leaves the framebuffer bound when it made a new one.
-    bool ensure(glm::ivec2 size);
+    bool ensure(glm::ivec2 size, TextureOptions opt = {});
     bool valid() const { return fbo_ != 0; }
     GLuint framebuffer() const { return fbo_; }
     glm::ivec2 size() const { return color_.size(); }

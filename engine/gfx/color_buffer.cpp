@@ -1,4 +1,4 @@
-#include "engine/render/color_buffer.h"
+#include "engine/gfx/color_buffer.h"
 
 #include "engine/core/log.h"
 
@@ -14,11 +14,11 @@ void ColorBuffer::release() {
     color_ = Texture();
 }
 
-bool ColorBuffer::ensure(glm::ivec2 size) {
+bool ColorBuffer::ensure(glm::ivec2 size, TextureOptions opt) {
     if (valid() && size == color_.size()) return true;
     release();
     if (size.x <= 0 || size.y <= 0) return false;
-    color_ = Texture::create(size.x, size.y);
+    color_ = Texture::create(size.x, size.y, opt);
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
