@@ -132,10 +132,14 @@ AutopilotStick Autopilot::drive(std::vector<glm::vec3>& route, const AutopilotRi
     // vehicle may not enter.
     float wheel = wanted;
     bool clear = nose_clear(ride, wanted);
+    // With the way on well off the nose, a wheel that does not turn it
+    // that way only runs the vehicle on along the kerb, away from it.
+    const bool must_turn = std::abs(diff) >= BACK_FROM;
     if (!clear) {
         float best = 3.0f;
         for (float w : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f})
-            if (std::abs(w - wanted) < best && nose_clear(ride, w)) {
+            if (std::abs(w - wanted) < best && (!must_turn || w * wanted > 0.0f) &&
+                nose_clear(ride, w)) {
                 best = std::abs(w - wanted);
                 wheel = w;
                 clear = true;
@@ -144,7 +148,7 @@ AutopilotStick Autopilot::drive(std::vector<glm::vec3>& route, const AutopilotRi
     // No wheel keeps it clear with the way on well off the nose: back
     // out, the wheel the other way, as reversing swaps the way the wheels
     // turn the nose, until it may swing round forward.
-    if (back_left_ <= 0.0 && !clear && std::abs(diff) >= BACK_FROM && ride.speed < BACK_BELOW)
+    if (back_left_ <= 0.0 && !clear && must_turn && ride.speed < BACK_BELOW)
         back_left_ = BACK_LONGEST;
     if (back_left_ > 0.0) {
         back_left_ -= delta;

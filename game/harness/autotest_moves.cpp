@@ -24,16 +24,19 @@ namespace game {
 
 namespace {
 
-constexpr float NEAR_ENOUGH = 30.0f;    // m: a held-up ride ends on foot within this
-constexpr float MOUNT_NEAR = 2.4f;      // m: close enough to get on
-constexpr double WALK_STUCK = 3.0;      // s without half a metre on foot
-constexpr double SIDESTEP = 0.6;        // s
-constexpr double RIDE_STUCK = 30.0;     // s without 2 m: a judged trip fails
-constexpr double REPATH_AFTER = 10.0;   // s without 2 m: a fresh route
-constexpr double BACK_AFTER = 4.0;      // s without 2 m: reverse out first
-constexpr double BACK_FOR = 2.0;        // s of reversing
-constexpr int MAX_BACKS = 3;            // a trip that needs more is held, not unlucky
-constexpr float NOSE_LOOK = 2.5f;       // m ahead a rider looks for ground it may not enter
+constexpr float NEAR_ENOUGH = 30.0f;   // m: a held-up ride ends on foot within this
+constexpr float MOUNT_NEAR = 2.4f;     // m: close enough to get on
+constexpr double WALK_STUCK = 3.0;     // s without half a metre on foot
+constexpr double SIDESTEP = 0.6;       // s
+constexpr double RIDE_STUCK = 30.0;    // s without 2 m: a judged trip fails
+constexpr double REPATH_AFTER = 10.0;  // s without 2 m: a fresh route
+constexpr double BACK_AFTER = 4.0;     // s without 2 m: reverse out first
+constexpr double BACK_FOR = 2.0;       // s of reversing
+constexpr int MAX_BACKS = 3;           // a trip that needs more is held, not unlucky
+constexpr float NOSE_LOOK = 2.5f;      // m ahead a rider looks for ground it may not enter
+// Past the vehicle's own look for banned ground behind, room to stop in
+// from reversing.
+constexpr float TAIL_ROOM = 0.8f;       // m
 constexpr double RIDE_TIMEOUT = 300.0;  // s a ride may take before it counts as hung
 constexpr float CAR_AHEAD = 9.0f;       // m: a traffic car's centre this far ahead blocks
 constexpr float CAR_ASIDE = 2.2f;       // m off the rider's line
@@ -292,21 +295,24 @@ void Autotest::ride_to(const std::string& name, std::function<glm::vec3()> goal,
             // Backing out, as a rider does with a kerb or a ban line at the
             // nose or after standing: the wheel turned so that the nose
             // swings toward the way on, then a fresh route.
+            const glm::vec3 forward{std::sin(p.heading), 0.0f, std::cos(p.heading)};
+            const std::string_view ban = Game::get().veh(p.vehicle_kind).ban;
+            auto banned = [&](glm::vec3 q) {
+                return !ban.empty() &&
+                       ban.find(w->level->surface_at(q)) != std::string_view::npos &&
+                       ban.find(p.surface) == std::string_view::npos;
+            };
             if (state->backing > 0.0) {
                 state->backing -= 1.0 / 60.0;
-                if (state->backing > 0.0) return false;
+                // A rider backing out watches the kerb behind as well.
+                const bool kerb_behind = banned(at - forward * (p.ban_look() + TAIL_ROOM));
+                if (state->backing > 0.0 && !kerb_behind) return false;
                 for (const char* a : {"move_back", "move_left", "move_right"})
                     release(a);
                 route();
                 return false;
             }
-            const glm::vec3 nose =
-                at + glm::vec3(std::sin(p.heading), 0.0f, std::cos(p.heading)) * NOSE_LOOK;
-            const std::string_view ban = Game::get().veh(p.vehicle_kind).ban;
-            const bool banned_ahead =
-                std::abs(p.speed) < 0.5f && !ban.empty() &&
-                ban.find(w->level->surface_at(nose)) != std::string_view::npos &&
-                ban.find(p.surface) == std::string_view::npos;
+            const bool banned_ahead = std::abs(p.speed) < 0.5f && banned(at + forward * NOSE_LOOK);
             if ((banned_ahead || state->since_back > BACK_AFTER) && state->backs < MAX_BACKS) {
                 ++state->backs;
                 state->since_back = 0.0;

@@ -14,6 +14,9 @@ constexpr float PI = 3.14159265f;
 constexpr float STOP_CLEARANCE = 1.2f;
 // How far behind the kerb a post laid out by rule stands.
 constexpr float KERB_SETBACK = 0.5f;
+// A lamp stands 0.7 m past the road or KERB_SETBACK past the painted kerb,
+// so its kerb lies within this of it.
+constexpr float LAMP_KERB_REACH = 1.0f;
 // A park customer waits on the bench; the courier stops this far in front
 // of the seat, so the customer steps up to meet them.
 constexpr float PARK_DOOR_OUT = 1.6f;
@@ -241,7 +244,10 @@ void StreetDressing::lamps(const eng::Json& plan) {
             for (float t = spacing * 0.5f; t < len; t += spacing, side = -side) {
                 const glm::vec2 out = n * static_cast<float>(side);
                 auto p = off_road(a + d * t + out * off, out);
-                if (!p) continue;
+                // Where a square is paved over the street there is no kerb
+                // to stand behind: a post there would stand in the open
+                // ground that riders cross.
+                if (!p || !painter_.carriageway_at(*p - out * LAMP_KERB_REACH)) continue;
                 char code = painter_.code_at(*p);
                 if ((code == 's' || code == 'c' || code == 'p') && clear_at(*p, 0.6f))
                     add("lamp_post", "prop", *p, yaw_along(d));

@@ -275,5 +275,24 @@ TEST_F(Mishaps, AutopilotBacksACarAwayFromTheKerbItFaces) {
     EXPECT_EQ(stops, 0);
 }
 
+TEST_F(Mishaps, AutopilotTurnsACarAngledAtTheKerbTowardTheWayOn) {
+    // Nose 20 degrees into the kerb, the way on behind: straight ahead
+    // keeps the nose clear, but only runs the car on along the kerb.
+    Grid grid;
+    grid.fill('s').paint(-100.0f, -8.0f, 100.0f, 8.0f, 'a');
+    build(grid, {-60.0f, 0.0f, 5.5f}, -69.0f, "ecar");
+    int stops = 0;
+    player->ban_stop.connect([&](char) { ++stops; });
+    player->autopilot = {{-30.0f, 0.0f, 5.0f}};
+    float westmost = pos().x;
+    for (int i = 0; i < 1800 && !player->autopilot.empty(); ++i) {
+        run(TICK);
+        westmost = std::min(westmost, pos().x);
+    }
+    EXPECT_TRUE(player->autopilot.empty());
+    EXPECT_GT(westmost, -66.0f);
+    EXPECT_EQ(stops, 0);
+}
+
 }  // namespace
 }  // namespace game::test

@@ -202,8 +202,11 @@ TEST_F(DistrictGen, LampPostsStandBehindThePaintedKerb) {
     // A 6 m road is painted 8 m wide on 2 m cells, so a lamp 0.7 m past
     // half the road's width would stand in the road, where riders keeping
     // to the kerb run into it.
-    write(fixture().patch(
-        eng::Json::parse(R"([{"op":"add","path":"/plan/streets/0/lamps","value":16}])")));
+    // A square paved over the side street's north end leaves no kerb there.
+    write(
+        fixture().patch(eng::Json::parse(R"([{"op":"add","path":"/plan/streets/0/lamps","value":16},
+        {"op":"add","path":"/plan/areas/-","value":{"name":"square","code":"c",
+         "rect":[-12,22,12,38],"after_streets":true}}])")));
     ToolRun r = run();
     ASSERT_EQ(r.status, 0) << r.output;
     auto layout = eng::load_json_file(levels() / "tiny_layout.json");
