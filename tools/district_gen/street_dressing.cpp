@@ -259,6 +259,8 @@ void StreetDressing::trees(const eng::Json& plan, uint64_t seed) {
         float spacing = static_cast<float>(eng::json_num(g, "spacing", 8.0));
         const std::string on_code = eng::json_str(g, "on", "g");
         const char on = on_code.size() == 1 ? on_code[0] : 'g';
+        // Trees face anywhere; sheds and fences square up to the lots.
+        const double yaw_step = eng::json_num(g, "yaw_step", 0.0);
         std::vector<std::string> kinds;
         if (const eng::Json* a = eng::json_arr(g, "assets"))
             for (const auto& v : *a)
@@ -272,7 +274,9 @@ void StreetDressing::trees(const eng::Json& plan, uint64_t seed) {
                 glm::vec2 p{x + static_cast<float>(rng.randf_range(-0.3, 0.3)) * spacing,
                             z + static_cast<float>(rng.randf_range(-0.3, 0.3)) * spacing};
                 const std::string& kind = kinds[rng.index(kinds.size())];
-                float yaw = static_cast<float>(rng.randf_range(0.0, 360.0));
+                float yaw = static_cast<float>(
+                    yaw_step > 0.0 ? yaw_step * rng.index(static_cast<size_t>(360.0 / yaw_step))
+                                   : rng.randf_range(0.0, 360.0));
                 // On the grove's own ground only (lawn unless it says), with that
                 // ground all round, so no trunk stands on a path or a street.
                 bool lawn = true;
