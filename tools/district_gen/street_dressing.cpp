@@ -269,6 +269,10 @@ void StreetDressing::trees(const eng::Json& plan, uint64_t seed) {
             report_.fault("plan.json: a tree grove needs rect, assets and spacing of 2 m or more");
             continue;
         }
+        if (yaw_step < 0.0 || yaw_step > 360.0 || (yaw_step > 0.0 && yaw_step < 1.0)) {
+            report_.fault("plan.json: a grove's yaw_step is 0 (any yaw) or 1 to 360 degrees");
+            continue;
+        }
         for (float z = r->z0 + spacing / 2; z < r->z1; z += spacing)
             for (float x = r->x0 + spacing / 2; x < r->x1; x += spacing) {
                 glm::vec2 p{x + static_cast<float>(rng.randf_range(-0.3, 0.3)) * spacing,
