@@ -8,7 +8,12 @@ namespace eng {
 
 EffectBudget effect_budget(int quality, bool low_end, bool software) {
     EffectBudget b;
-    if (quality <= 0) return b;
+    if (quality <= 0) {
+        // The lowest quality draws the city at half size: the steps along
+        // its edges are two pixels tall, and smoothing them there is cheap.
+        b.soft_edges = true;
+        return b;
+    }
     low_end = low_end || software;
     b.glow = !software;
     b.glow_levels = software ? 0 : quality >= 2 ? 3 : 2;

@@ -1,7 +1,7 @@
 #pragma once
 // Which screen effects a quality level pays for. The environment and the
 // camera say how an effect looks; this says whether it runs at all, so
-// that quality 0 and the low-end path cost nothing beyond the scene itself.
+// that quality 0 and the low-end path cost little beyond the scene itself.
 #include <string_view>
 
 namespace eng {
@@ -14,12 +14,15 @@ struct EffectBudget {
     bool dof = false;
     int msaa = 0;           // samples of the main window's 3D picture
     bool cheap_aa = false;  // edge smoothing where multisampling is too dear
+    // Edge softening of a picture drawn at half size, cheaper again.
+    bool soft_edges = false;
 };
 
-// 0: nothing; 1: glow and 2x multisampling; 2: also ambient occlusion and
-// depth of field. On the low-end path multisampling, ambient occlusion and
-// depth of field are off, and quality 1 and 2 smooth edges cheaply instead.
-// On a software rasteriser multisampling and glow are off as well.
+// 0: edge softening only; 1: glow and 2x multisampling; 2: also
+// ambient occlusion and depth of field. On the low-end path multisampling,
+// ambient occlusion and depth of field are off, and quality 1 and 2 smooth
+// edges cheaply instead. On a software rasteriser multisampling and glow
+// are off as well.
 EffectBudget effect_budget(int quality, bool low_end, bool software = false);
 
 // Whether the GL renderer string names a rasteriser that runs on the CPU.

@@ -131,7 +131,8 @@ void PostChain::composite(const PostInput& in, ViewBuffers& b) {
     const PostPlan& plan = *in.plan;
     unsigned flags = (plan.ssao && b.ao_tmp.valid() ? POST_SSAO : 0u) |
                      (plan.glow ? POST_GLOW : 0u) | (plan.dof ? POST_DOF : 0u) |
-                     (plan.cheap_aa ? POST_CHEAP_AA : 0u) | (plan.adjust ? POST_ADJUST : 0u) |
+                     (plan.cheap_aa ? POST_CHEAP_AA : 0u) |
+                     (plan.soft_edges ? POST_SOFT_EDGES : 0u) | (plan.adjust ? POST_ADJUST : 0u) |
                      (plan.transparent ? POST_TRANSPARENT : 0u);
     if (plan.glow) {
         flags |= static_cast<unsigned>(plan.glow_levels) << POST_GLOW_LEVELS_SHIFT;

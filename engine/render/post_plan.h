@@ -18,7 +18,8 @@ struct PostPlan {
     int ssao_samples = 0;
     bool dof = false;
     bool cheap_aa = false;
-    bool adjust = false;  // colour adjustments move from the surfaces to the composite
+    bool soft_edges = false;  // the lowest quality's softening of its small picture
+    bool adjust = false;      // colour adjustments move from the surfaces to the composite
     bool transparent = false;
     bool needs_depth() const { return ssao || dof; }
 };

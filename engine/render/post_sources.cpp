@@ -179,6 +179,23 @@ vec3 smooth_edges(vec3 c) {
 }
 #endif
 
+#ifdef SOFT_EDGES
+// The lowest quality's half-size picture of flat-shaded faces: only edges
+// differ from their neighbours, so where the means of the 2x2 texels up
+// and right and down and left (one filtered read each) stand off the
+// texel, it moves toward their mean. Three reads, no branch: on a CPU
+// rasteriser the full edge smoothing costs a third of the frame.
+vec3 soften_edges(vec3 c) {
+    float w = dot(c, vec3(0.299, 0.587, 0.114));
+    vec2 h = 0.5 * u_texel.xy;
+    vec3 a = texture(u_scene, v_uv + h).rgb;
+    vec3 b = texture(u_scene, v_uv - h).rgb;
+    float step_off = max(abs(dot(a, vec3(0.299, 0.587, 0.114)) - w),
+                         abs(dot(b, vec3(0.299, 0.587, 0.114)) - w));
+    return mix(c, 0.5 * (a + b), 0.7 * smoothstep(0.02, 0.12, step_off));
+}
+#endif
+
 vec3 blend_glow(vec3 c, vec3 g) {
 #if GLOW_BLEND == 0
     return c + g;
@@ -197,6 +214,9 @@ void main() {
     vec4 c = scene_at(v_uv);
 #ifdef CHEAP_AA
     c.rgb = smooth_edges(c.rgb);
+#endif
+#ifdef SOFT_EDGES
+    c.rgb = soften_edges(c.rgb);
 #endif
 #ifdef DOF
     float d = texture(u_depth, v_uv).r * 2.0 - 1.0;
@@ -237,6 +257,7 @@ std::string post_defines(unsigned flags) {
     if (flags & POST_GLOW) d += "#define GLOW 1\n";
     if (flags & POST_DOF) d += "#define DOF 1\n";
     if (flags & POST_CHEAP_AA) d += "#define CHEAP_AA 1\n";
+    if (flags & POST_SOFT_EDGES) d += "#define SOFT_EDGES 1\n";
     if (flags & POST_ADJUST) d += "#define ADJUST 1\n";
     if (flags & POST_TRANSPARENT) d += "#define TRANSPARENT 1\n";
     d += "#define GLOW_LEVELS " + std::to_string((flags >> POST_GLOW_LEVELS_SHIFT) & 3u) + "\n";

@@ -22,6 +22,7 @@ enum PostFlags : unsigned {
     POST_CHEAP_AA = 1u << 3,
     POST_ADJUST = 1u << 4,
     POST_TRANSPARENT = 1u << 5,
+    POST_SOFT_EDGES = 1u << 6,
 };
 // Glow levels (1 ... 3) and blend mode (GlowBlend) live in bit fields.
 inline constexpr unsigned POST_GLOW_LEVELS_SHIFT = 8;

@@ -263,6 +263,29 @@ void Renderer::draw_scene(const RenderWorld& world, const Camera3D& cam, glm::iv
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     batches_.draw_colour(lists_.overlay, base, true, stats_);
     batches_.draw_colour(lists_.blended, base, true, stats_);
+    if (plan.dof) blended_depth(view_proj);
+}
+
+// The far blur goes by depth, and blended surfaces write none: a faded
+// tree or shop glass by the camera was blurred as the far background seen
+// through it. Their depth goes in after their colour, so whatever they
+// cover counts as near as they are.
+void Renderer::blended_depth(const glm::mat4& view_proj) {
+    std::vector<DrawItem> solids;
+    for (const DrawItem& it : lists_.blended)
+        if (it.extra_count == 0) solids.push_back(it);
+    const GlProgram* p = programs_.depth();
+    if (solids.empty() || !p) return;
+    p->use();
+    glUniformMatrix4fv(p->uniform("u_light_view_proj"), 1, GL_FALSE, &view_proj[0][0]);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    RenderStats unused;
+    batches_.draw_casters(solids, unused);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void Renderer::render(const RenderWorld& world, glm::ivec2 size, GLuint target,
@@ -314,9 +337,14 @@ void Renderer::render(const RenderWorld& world, glm::ivec2 size, GLuint target,
             in.near = cam->near;
             in.far = cam->far;
         }
-        in.target = target;
-        in.target_size = size;
+        // A view drawn smaller than its target is finished at its own size,
+        // where the composite (and its edge smoothing) costs a fraction of
+        // a full-size pass, and scaled up by the blit.
+        const bool small = size3d != size && buffers.scaled.resize(size3d);
+        in.target = small ? buffers.scaled.framebuffer() : target;
+        in.target_size = small ? size3d : size;
         stats_.post_passes = post_.run(in, buffers, empty_vao_);
+        if (small) upscale(buffers.scaled, target, size);
     } else if (fbo != target) {
         upscale(buffers.scaled, target, size);
     }

@@ -85,6 +85,8 @@ class Renderer {
     bool setup_shadows(const Camera3D& cam, float aspect, const DirectionalLight3D* sun);
     void prepare_lights(const RenderWorld& world, glm::vec3 camera);
     void shadow_pass();
+    // The depth of what was blended, for the effects that read depth.
+    void blended_depth(const glm::mat4& view_proj);
     void draw_sky(unsigned frame_flags);
     void upscale(const RenderTarget& from, GLuint target, glm::ivec2 size);
     void restore_state(GLuint target, glm::ivec2 size);

@@ -85,6 +85,7 @@ void CourierCamera::reset_camera() {
     cyaw = (p ? p->heading : 0.0f) + PI;
     cam_pitch = START_PITCH;
     cam_avoid = avoid_target_ = 0.0f;
+    cam_rise = rise_target_ = 0.0f;
     yaw_ = cyaw;
     _orient();
     if (p) p->view_yaw = yaw_;
@@ -150,13 +151,15 @@ void CourierCamera::step(float delta) {
     replan_ -= delta;
     if (replan_ <= 0.0f) {
         replan_ = REPLAN;
-        _probe_avoid();
+        _plan();
     }
     cam_avoid = ease_angle(cam_avoid, avoid_target_, 2.2f, delta);
+    cam_rise = ease_to(cam_rise, rise_target_, 5.0f, delta);
     yaw_ = ease_angle(yaw_, cyaw + cam_avoid, 9.0f, delta);
     pitch_ = ease_to(pitch_, cam_pitch, 8.0f, delta);
     _orient();
-    float free = probe_.free_length(global_position(), orientation(pitch_, yaw_), cam_len);
+    float free =
+        probe_.free_length(global_position(), orientation(_view_pitch(cam_rise), yaw_), cam_len);
     cam_dist = free < cam_dist ? free : ease_to(cam_dist, free, 2.5f, delta);
     camera_->set_position({0.0f, 0.0f, cam_dist});
     camera_->fov = ease_to(camera_->fov, 66.0f + 0.9f * std::abs(p->speed), 3.0f, delta);
@@ -183,8 +186,59 @@ void CourierCamera::_auto_follow(const Player& p, float delta) {
     }
 }
 
-float CourierCamera::_free_at(float yaw) const {
-    return probe_.free_length(global_position(), orientation(pitch_, yaw), cam_len);
+float CourierCamera::_view_pitch(float rise) const {
+    return std::max(PITCH_MIN, pitch_ - rise);
+}
+
+float CourierCamera::_free_at(float yaw, float rise, CameraProbe::Sight sight) const {
+    return probe_.free_length(global_position(), orientation(_view_pitch(rise), yaw), cam_len,
+                              sight);
+}
+
+// Rising comes first: over something low behind the courier the view
+// from a little higher is better than a swing to the side, and both are
+// better than a camera pulled into the courier's back.
+void CourierCamera::_plan() {
+    float want = 0.8f * cam_len;
+    for (int i = 0; i <= RISE_STEPS; ++i) {
+        float rise = static_cast<float>(i) * RISE_STEP;
+        if (_sees_over(cyaw, rise, want)) {
+            avoid_target_ = 0.0f;
+            rise_target_ = rise;
+            return;
+        }
+        if (_view_pitch(rise) <= PITCH_MIN) break;
+    }
+    _probe_avoid();
+    rise_target_ = _plan_rise(cyaw + avoid_target_);
+}
+
+// The whole courier, not just its head: a camera just over a low wall
+// still sees the wall across the courier's legs.
+bool CourierCamera::_sees_over(float yaw, float rise, float want) const {
+    glm::mat3 basis = orientation(_view_pitch(rise), yaw);
+    float free = probe_.free_length(global_position(), basis, cam_len, CameraProbe::Sight::Over);
+    if (free < want) return false;
+    glm::vec3 eye = global_position() + basis[2] * free;
+    glm::vec3 hips = global_position() - glm::vec3(0.0f, HIPS_BELOW_HEAD, 0.0f);
+    return !probe_.ray(eye, hips, CameraProbe::Sight::Over);
+}
+
+// Nothing clears the view whole here: rise as far as it buys a clearly
+// longer view past the walls (backed against one, the camera looks down
+// from above the courier rather than into its neck).
+float CourierCamera::_plan_rise(float yaw) const {
+    float best = 0.0f, best_free = _free_at(yaw);
+    for (int i = 1; i <= RISE_STEPS; ++i) {
+        float rise = static_cast<float>(i) * RISE_STEP;
+        float free = _free_at(yaw, rise);
+        if (free > best_free + 0.4f) {
+            best = rise;
+            best_free = free;
+        }
+        if (_view_pitch(rise) <= PITCH_MIN) break;
+    }
+    return best;
 }
 
 void CourierCamera::_probe_avoid() {
@@ -211,7 +265,7 @@ void CourierCamera::_probe_avoid() {
 }
 
 void CourierCamera::_orient() {
-    set_rotation(eng::quat_from_euler_yxz({pitch_, yaw_, 0.0f}));
+    set_rotation(eng::quat_from_euler_yxz({_view_pitch(cam_rise), yaw_, 0.0f}));
 }
 
 void CourierCamera::_shake(Player& p, float delta) {

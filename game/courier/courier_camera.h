@@ -4,8 +4,9 @@
 // inherit the courier's transform), turned by yaw and pitch, with the
 // camera as its child `cam_dist` behind it. It follows behind the courier,
 // takes look input from the mouse, the stick and touch drags, swings round
-// walls that would hide the courier, pulls in before what stands between,
-// and shakes on rough ground and crashes.
+// walls that would hide the courier, rises over low things behind it (a
+// parapet, a car) rather than pulling in before them, pulls in before what
+// stands between, and shakes on rough ground and crashes.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -30,6 +31,12 @@ class CourierCamera : public eng::Node3D {
     static constexpr float FOOT_LEN = 4.2f;
     static constexpr float STICK_RATE = 2.4f;
     static constexpr float REPLAN = 0.15f;  // seconds between avoidance plans
+    // The steps the camera may rise by (radians of pitch, looking down more)
+    // to see over what stands behind the courier.
+    static constexpr float RISE_STEP = 0.15f;
+    static constexpr int RISE_STEPS = 4;
+    // Where the courier's middle is, below the point the camera aims at.
+    static constexpr float HIPS_BELOW_HEAD = 0.8f;
     // Radians per pixel of swipe at the default mouse sensitivity.
     static constexpr float TOUCH_SENS = 0.006f;
 
@@ -66,9 +73,14 @@ class CourierCamera : public eng::Node3D {
     float cam_len = FOOT_LEN;
     float cam_dist = FOOT_LEN;
     float cam_avoid = 0.0f;
+    // How much higher than the wanted pitch the camera looks from now.
+    float cam_rise = 0.0f;
     float pivot_yaw() const { return yaw_; }
+    // The pitch the player wants, eased; the camera looks from higher by
+    // `cam_rise`.
     float pivot_pitch() const { return pitch_; }
     float avoid_target() const { return avoid_target_; }
+    float rise_target() const { return rise_target_; }
 
     void enter_tree() override;
     void exit_tree() override;
@@ -78,8 +90,13 @@ class CourierCamera : public eng::Node3D {
     void _stick(float delta);
     void _follow_head(float delta);
     void _auto_follow(const Player& p, float delta);
+    void _plan();
     void _probe_avoid();
-    float _free_at(float yaw) const;
+    float _plan_rise(float yaw) const;
+    bool _sees_over(float yaw, float rise, float want) const;
+    float _free_at(float yaw, float rise = 0.0f,
+                   CameraProbe::Sight sight = CameraProbe::Sight::Pull) const;
+    float _view_pitch(float rise) const;
     void _orient();
     void _shake(Player& p, float delta);
     bool _on_event(const eng::InputEvent& e);
@@ -89,6 +106,7 @@ class CourierCamera : public eng::Node3D {
     eng::Camera3D* camera_ = nullptr;
     float yaw_ = 0.0f, pitch_ = START_PITCH;
     float avoid_target_ = 0.0f;
+    float rise_target_ = 0.0f;
     float replan_ = 0.0f;
     int handler_ = -1;
     eng::Rng rng_{0x5eed};

@@ -72,6 +72,9 @@ class Level : public eng::Node3D {
     static constexpr eng::LayerBits WORLD_LAYER = 1;
     static constexpr eng::LayerBits PROPS_LAYER = 8;
     static constexpr eng::LayerBits CAM_LAYER = 16;
+    // Also on the props layer: props the camera never fades (the parapet,
+    // the fountain...), which it rises over instead.
+    static constexpr eng::LayerBits UNFADED_PROPS_LAYER = 32;
     static constexpr float LAMP_RADIUS = 70.0f;
 
     Level();

@@ -60,9 +60,12 @@ void Level::_optimize(eng::Node3D& inst, const Entry& e) {
     const std::string& g = e.group;
     const std::string& a = e.asset;
     if ((g == "prop" || g == "landmark") && !level_names::never_fades(a)) _add_fade(inst, a);
-    if (g == "prop" || level_names::is_small(a))
+    if (g == "prop" || level_names::is_small(a)) {
+        eng::LayerBits layer =
+            PROPS_LAYER | (level_names::never_fades(a) ? UNFADED_PROPS_LAYER : 0);
         for (auto* body : eng::find_all_of_type<eng::StaticBody3D>(inst))
-            body->body().set_layer(PROPS_LAYER);
+            body->body().set_layer(layer);
+    }
     _distances(inst, e);
 }
 

@@ -27,6 +27,9 @@ constexpr const char* WALL_PAINTS[] = {"#4f8a7e", "#5f86a8", "#7c9a5a"};
 constexpr int FLOOR_NUMBER_FONT = 115;
 constexpr int DOOR_NUMBER_FONT = 48;
 constexpr float BULB_R = 0.07f;
+// The slab under a flight, and how far its middle lies under the flight's
+// line (the steps' outer corners): the steps reach 0.35 m below that line.
+constexpr float SLAB_THICK = 0.32f, SLAB_BELOW = 0.21f;
 
 glm::vec3 well_hex(const char* h) {
     return glm::vec3(eng::color_from_hex(h));
@@ -73,8 +76,10 @@ void Stairwell3D::_build_stairs() {
             boxes_.add(w, {0.025f, 0.9f, 0.025f},
                        {L / 2 - (fi + 0.5f) * RUN, t2 + 0.45f, -GAP / 2 - 0.04f}, metal);
         }
-        boxes_.add(w, {slope_len, 0.16f, W}, {0, y + H / 4 - 0.13f, ZF}, slab, a);
-        boxes_.add(w, {slope_len, 0.16f, W}, {0, y + 3 * H / 4 - 0.13f, ZB}, slab, -a);
+        // Thick enough to take in the bottoms of the steps: from below a
+        // flight shows one flat concrete underside, not the steps' teeth.
+        boxes_.add(w, {slope_len, SLAB_THICK, W}, {0, y + H / 4 - SLAB_BELOW, ZF}, slab, a);
+        boxes_.add(w, {slope_len, SLAB_THICK, W}, {0, y + 3 * H / 4 - SLAB_BELOW, ZB}, slab, -a);
         boxes_.add(w, {slope_len, 0.055f, 0.07f},
                    {0, y + H / 4 + RISE / 2 + 0.92f, GAP / 2 + 0.04f}, wood, a);
         boxes_.add(w, {slope_len, 0.055f, 0.07f},

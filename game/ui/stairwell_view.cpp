@@ -38,6 +38,10 @@ constexpr float FOLLOW_RATE = 4.0f;
 constexpr float CUT_ABOVE = 2.3f;  // the cut over the courier's feet
 constexpr double TIRED_CLIMB_SPEED = 0.6;
 constexpr float SNAP = 1.0f;  // a delta this long jumps camera and cut
+// The camera's eye over the courier's feet, and how far in front of the
+// shaft it may stand (at least, and at most on narrow pictures).
+constexpr float EYE_HEIGHT = 1.45f;
+constexpr float MIN_BACK = 2.6f, MAX_BACK = 4.4f;
 
 glm::vec3 stair_hex(const char* h) {
     return glm::vec3(eng::color_from_hex(h));
@@ -200,6 +204,25 @@ bool Stairwell3D::_arrive_step(double delta) {
     return false;
 }
 
+// The camera stands in front of the cut-open shaft, near enough that the
+// shaft's open front fills the picture from side wall to side wall (what
+// is beside the shaft is only the building in section, a dark void), and
+// follows the courier sideways only as far as the frame stays inside the
+// shaft. It looks straight in, level (a tilted view would widen the frame
+// at its bottom past the side walls), the courier's head a little under
+// the middle so that the flight above shows too.
+glm::vec3 Stairwell3D::_frame(glm::vec3 courier) const {
+    const glm::ivec2 px = view_->size();
+    const float aspect =
+        px.y > 0 ? static_cast<float>(px.x) / static_cast<float>(px.y) : 16.0f / 9.0f;
+    const float tan_x = std::tan(glm::radians(WELL_FOV) * 0.5f) * aspect;
+    // The open front: the section's front face, ZW in front of the middle.
+    const float back = std::clamp(XW / tan_x, MIN_BACK, MAX_BACK);
+    const float slack = std::max(0.0f, XW - back * tan_x);
+    const float x = std::clamp(0.55f * courier.x, -slack, slack);
+    return {x, courier.y + EYE_HEIGHT, ZW + back};
+}
+
 void Stairwell3D::_place(double p, double delta) {
     const float dt = static_cast<float>(delta);
     StairPath::Sample s = path_.sample(path_.distance_at(p));
@@ -223,11 +246,11 @@ void Stairwell3D::_place(double p, double delta) {
             _play("idle", 1.0f);
         }
     }
-    const glm::vec3 target = s.pos + glm::vec3(0.0f, 1.0f, 0.0f);
-    const glm::vec3 want(std::clamp(0.55f * s.pos.x, -1.0f, 1.0f), target.y + 1.25f, 5.6f);
     const float f = delta >= SNAP ? 1.0f : std::clamp(FOLLOW_RATE * dt, 0.0f, 1.0f);
+    const glm::vec3 want = _frame(s.pos);
     camera_->set_position(camera_->position() + (want - camera_->position()) * f);
-    camera_->look_at(target);
+    const glm::vec3 at = camera_->position();
+    camera_->look_at(at - glm::vec3(0.0f, 0.0f, 1.0f));
     lamp_->set_position(s.pos + glm::vec3(0.3f, 2.5f, 0.6f));
     cut_ += (s.pos.y + CUT_ABOVE - cut_) * f;
     for (auto& m : cut_mats_)

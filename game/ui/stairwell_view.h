@@ -108,6 +108,8 @@ class Stairwell3D : public eng::Control {
     std::shared_ptr<eng::Material> _flat(glm::vec3 colour, bool glow);
 
     void _place(double p, double delta);
+    // Where the camera stands for the courier at `courier`.
+    glm::vec3 _frame(glm::vec3 courier) const;
     // True when it has called back (the view may be gone).
     bool _arrive_step(double delta);
     void _lift_step(double delta);

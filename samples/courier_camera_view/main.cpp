@@ -1,6 +1,8 @@
 // Shows what the courier's camera sees in the Old Town: behind the courier
-// on foot and riding, with the courier's back to a house wall, and with a
-// tree between camera and courier. Saves one picture of each.
+// on foot and riding, with the courier's back to a house wall, with a tree
+// between camera and courier, riding under the couriers' cafe's awning,
+// walking back toward the camera by the cafe, and looking up with its back
+// to the embankment's parapet. Saves one picture of each.
 //
 //   courier_camera_view [--out DIR] [--size WxH] [--offscreen]
 #include <algorithm>
@@ -88,8 +90,11 @@ int main(int argc, char** argv) {
     auto take = [&](const std::string& name) {
         scene.step((std::filesystem::path(opt.out) / (name + ".png")).string());
         const game::CourierCamera& c = rig->camera();
-        std::printf("%-10s camera %.2f m back (wanted %.2f), swing %.2f rad, faded props %zu\n",
-                    name.c_str(), c.cam_dist, c.cam_len, c.cam_avoid, rig->fader().faded_count());
+        std::printf(
+            "%-15s camera %.2f m back (wanted %.2f), swing %.2f rad, rise %.2f rad, faded props "
+            "%zu\n",
+            name.c_str(), c.cam_dist, c.cam_len, c.cam_avoid, c.cam_rise,
+            rig->fader().faded_count());
     };
     auto place = [&](glm::vec3 at, float heading) {
         player->set_global_position(at + glm::vec3(0.0f, 0.2f, 0.0f));
@@ -124,6 +129,33 @@ int main(int argc, char** argv) {
         run(2.0);
         take("wall_swung");
     }
+
+    // Riding along the couriers' cafe close to its front, under the awning.
+    player->take_vehicle("bicycle", game::Vehicles::make("bicycle"));
+    place({26.0f, 0.0f, 29.0f}, -glm::half_pi<float>());
+    player->autopilot = {{4.0f, 0.0f, 29.0f}};
+    for (int i = 0; i < 600 && player->global_position().x > 13.0f; ++i)
+        scene.step();
+    take("awning_ride");
+    player->autopilot.clear();
+    player->drop_vehicle();
+
+    // On foot in front of the cafe, facing the street, walking back toward
+    // the camera and the cafe's front.
+    place({12.0f, 0.0f, 31.5f}, 0.0f);
+    run(0.5);
+    eng::Input::get().add_action("move_back");
+    eng::Input::get().press("move_back");
+    run(1.2);
+    eng::Input::get().release("move_back");
+    take("awning_back");
+
+    // The back to the embankment's parapet, looking up: the camera goes
+    // over the parapet instead of behind it.
+    place({22.5f, 0.0f, -81.6f}, 0.0f);
+    rig->camera().look_mouse({0.0f, -250.0f});
+    run(1.5);
+    take("parapet_look_up");
 
     // A tree between camera and courier: the slimmest, so that the camera
     // stands clear of it on the far side.

@@ -59,14 +59,15 @@ TEST(PostPlan, QualityLevelsRunOnlyTheirEffects) {
         bool cheap_aa;
         bool software = false;
     };
-    for (Case c : {Case{0, false, false, false, false, false, 0, false},
-                   Case{0, true, false, false, false, false, 0, false},
+    // Quality 0 only softens the edges of its half-size picture.
+    for (Case c : {Case{0, false, true, false, false, false, 0, false},
+                   Case{0, true, true, false, false, false, 0, false},
                    Case{1, false, true, true, false, false, 2, false},
                    Case{1, true, true, true, false, false, 0, true},
                    Case{2, false, true, true, true, true, 2, false},
                    Case{2, true, true, true, false, false, 0, true},
                    // A CPU rasteriser pays for every pass: cheap edges, no glow.
-                   Case{0, false, false, false, false, false, 0, false, true},
+                   Case{0, false, true, false, false, false, 0, false, true},
                    Case{1, false, true, false, false, false, 0, true, true},
                    Case{2, false, true, false, false, false, 0, true, true}}) {
         EffectBudget b = effect_budget(c.quality, c.low_end, c.software);
@@ -79,6 +80,7 @@ TEST(PostPlan, QualityLevelsRunOnlyTheirEffects) {
         EXPECT_EQ(p.dof, c.dof);
         EXPECT_EQ(p.msaa, c.msaa);
         EXPECT_EQ(p.cheap_aa, c.cheap_aa);
+        EXPECT_EQ(p.soft_edges, c.quality == 0);
         EXPECT_EQ(p.adjust, c.active);
     }
     // Nothing asked, nothing run, even where the quality would allow it.
@@ -100,7 +102,7 @@ TEST(PostPlan, SoftwareRasterisersAreKnownByTheirRendererString) {
         EXPECT_FALSE(is_software_rasteriser(gpu)) << gpu;
 }
 
-TEST_F(Effects, QualityZeroDrawsNoPassWhateverTheEnvironmentAsks) {
+TEST_F(Effects, QualityZeroDrawsOnlyTheCompositeWhateverTheEnvironmentAsks) {
     env().glow.enabled = true;
     env().ssao.enabled = true;
     env().adjustments_enabled = true;
@@ -108,7 +110,7 @@ TEST_F(Effects, QualityZeroDrawsNoPassWhateverTheEnvironmentAsks) {
     look({0, 0, 3}, {0, 0, 0})->dof.far_enabled = true;
     quality(0);
     render();
-    EXPECT_EQ(renderer_->stats().post_passes, 0);
+    EXPECT_EQ(renderer_->stats().post_passes, 1) << "the edge softening alone";
     quality(2);
     render();
     // Occlusion and its blur, the glow's levels, the blurred copy, the composite.
@@ -218,6 +220,25 @@ TEST_F(Effects, DepthOfFieldBlursOnlyWhatLiesFarAway) {
     EXPECT_GT(near_blur, near_sharp * 0.9f);
 }
 
+// See-through stripes near the camera before a far wall: blended surfaces
+// write no depth of their own, yet they must not be blurred as the wall.
+TEST_F(Effects, DepthOfFieldKeepsSeeThroughThingsNearTheCameraSharp) {
+    add(make_box({60.0f, 40.0f, 1.0f}, unlit({0, 0, 0})), {0, 0, -60});
+    auto glass = unlit({1, 1, 1});
+    glass->transparency = Transparency::Alpha;
+    glass->albedo.a = 0.85f;
+    for (int i = 0; i < 6; ++i)
+        add(make_box({0.1f, 2.0f, 0.1f}, glass), {-0.5f + 0.2f * float(i), 0, -2});
+    auto* cam = look({0, 0, 1}, {0, 0, -2});
+    quality(2);
+    cam->dof = {true, 12.0f, 5.0f, 0.2f};
+    float blurred = contrast(render(), 40, 40, 88, 88);
+    cam->dof.far_enabled = false;
+    float sharp = contrast(render(), 40, 40, 88, 88);
+    EXPECT_GT(sharp, 50.0f);
+    EXPECT_GT(blurred, sharp * 0.9f);
+}
+
 // Pixels that are neither the black background nor the white box.
 int soft_edge_pixels(const Image& img) {
     int n = 0;
@@ -235,17 +256,22 @@ TEST_F(Effects, EdgesAreSmoothedByMultisamplingOrCheaplyOnTheLowEndPath) {
     struct Case {
         int quality;
         bool low_end;
-        bool smooth;
     };
-    for (Case c : {Case{0, false, false}, Case{0, true, false}, Case{1, false, true},
-                   Case{1, true, true}, Case{2, false, true}}) {
+    for (Case c : {Case{0, false}, Case{0, true}, Case{1, false}, Case{1, true}, Case{2, false}}) {
         quality(c.quality, c.low_end);
-        int soft = soft_edge_pixels(render());
-        if (c.smooth)
-            EXPECT_GT(soft, 60) << "quality " << c.quality << " low " << c.low_end;
-        else
-            EXPECT_LT(soft, 10) << "quality " << c.quality << " low " << c.low_end;
+        EXPECT_GT(soft_edge_pixels(render()), 60)
+            << "quality " << c.quality << " low " << c.low_end;
     }
+    // Quality 0 as the game draws it, at half size: softened at that size
+    // in one pass, then scaled up, the edge is a ramp, not two-pixel steps.
+    RenderSettings half;
+    half.quality = 0;
+    half.render_scale = 0.5f;
+    renderer_->set_settings(half);
+    Image img = render();
+    EXPECT_EQ(renderer_->stats().post_passes, 1);
+    // The blit alone leaves about 360 such pixels here, softened first 420.
+    EXPECT_GT(soft_edge_pixels(img), 395);
 }
 
 TEST_F(Effects, ColourAdjustmentsLookAlikeWithAndWithoutScreenEffects) {

@@ -12,6 +12,9 @@
 #include "engine/gfx/image.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/offscreen_views.h"
+#include "game/core/save_file.h"
+#include "game/models/chars.h"
+#include "game/models/vehicles.h"
 #include "game/world/world.h"
 #include "tests/game/boot/boot_fixture.h"
 
@@ -67,6 +70,28 @@ class PlaySceneShot : public OffscreenBoot {
     void SetUp() override {
         OffscreenBoot::SetUp();
         if (ok) tree.root()->provide<eng::OffscreenViews>(&views);
+    }
+    // A chapter 3 game (no tutorial steering the first minutes) resumed in
+    // `district` at `hour`, three frames into play; null when it failed.
+    game::World* resume_play(const std::string& district, double hour) {
+        eng::Json state = game::new_state();
+        state["district"] = district;
+        state["chapter"] = 3;
+        state["tutorial"] = 5;
+        state["ch3_called"] = true;
+        state["unlocked"][district] = true;
+        state["hour_resume"] = hour;
+        if (!game::SaveFile().write(state)) return nullptr;
+        boot({"--play"});
+        frames(3);
+        return dynamic_cast<game::World*>(main_scene()->world());
+    }
+    // The built assets as the data folder, whatever the tests before in this
+    // program chose, and no model cached from another folder.
+    static void use_built_assets() {
+        if (const char* data = std::getenv("HOP_DATA_DIR")) eng::set_data_dir(data);
+        game::Chars::clear_cache();
+        game::Vehicles::clear_cache();
     }
     // The 3D view, then the interface, as the game draws a frame; saved.
     eng::Image draw_play(game::World& world, const char* name) {

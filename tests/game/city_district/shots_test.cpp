@@ -10,7 +10,6 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/offscreen_views.h"
-#include "game/core/save_file.h"
 #include "game/courier/player.h"
 #include "game/orders/orders.h"
 #include "game/ui/screens.h"
@@ -26,17 +25,7 @@ class CityShots : public boot_test::PlaySceneShot {
         PlaySceneShot::SetUp();
         if (IsSkipped()) return;
         // A chapter 3 game resumed in «Сити» at half past twelve.
-        eng::Json state = game::new_state();
-        state["district"] = "city";
-        state["chapter"] = 3;
-        state["tutorial"] = 5;
-        state["ch3_called"] = true;
-        state["unlocked"]["city"] = true;
-        state["hour_resume"] = 12.5;
-        ASSERT_TRUE(game::SaveFile().write(state));
-        boot({"--play"});
-        frames(3);
-        world = dynamic_cast<game::World*>(main_scene()->world());
+        world = resume_play("city", 12.5);
         ASSERT_NE(world, nullptr);
         ASSERT_EQ(g().level_loaded, "city");
     }

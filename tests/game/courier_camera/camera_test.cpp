@@ -151,6 +151,45 @@ TEST_F(CourierCam, PullsInBeforeWallsAndProxiesOnly) {
     }
 }
 
+// Looking up (the camera low behind the courier) with something low 3 m
+// behind: a car, a prop that never fades or a low wall is risen over, not
+// sat inside, and a car never pulls the camera in; a prop that fades is
+// looked through, and a tall wall is not risen over whole.
+TEST_F(CourierCam, RisesOverLowThingsBehindButNotOverATallWall) {
+    enum class Then { Over, Through, Before };
+    struct Case {
+        eng::LayerBits layer;
+        float top;
+        Then then;
+    };
+    for (const Case& c :
+         {Case{4, 1.5f, Then::Over}, Case{8 | 32, 1.2f, Then::Over}, Case{1, 1.2f, Then::Over},
+          Case{8, 1.2f, Then::Through}, Case{1, 9.0f, Then::Before}}) {
+        SCOPED_TRACE(testing::Message() << c.layer << " " << c.top);
+        TearDown();
+        SetUp();
+        build_rig();
+        add_box({-3.0f, 0.0f, -6.0f}, {3.0f, c.top, -3.0f}, c.layer);
+        cam->look_mouse({0.0f, -250.0f});
+        run(1.5);
+        switch (c.then) {
+            case Then::Over:
+                EXPECT_GT(cam->cam_rise, 0.0f);
+                EXPECT_GT(cam_pos().y, c.top + 0.1f) << "above it";
+                EXPECT_GT(cam->cam_dist, 0.8f * 4.2f) << "not pulled in";
+                break;
+            case Then::Through:
+                EXPECT_EQ(cam->cam_rise, 0.0f);
+                EXPECT_NEAR(cam->cam_dist, 4.2f, 0.02f);
+                break;
+            case Then::Before:
+                EXPECT_LT(cam_pos().z, 0.0f);
+                EXPECT_GT(cam_pos().z, -3.0f) << "in front of the wall";
+                break;
+        }
+    }
+}
+
 TEST_F(CourierCam, AWallRightBehindKeepsTheCameraOutsideIt) {
     build_rig();
     add_box({-6.0f, 0.0f, -8.0f}, {6.0f, 8.0f, -0.45f});

@@ -110,9 +110,10 @@ TEST_F(DeliveryShots, WaitDoorStairsAndResult) {
     frames(200);
     eng::Image stairs = shot("delivery_stairs");
     // The stairwell covers the window: the city is not drawn, the HUD is
-    // hidden behind it, and the cut building shows dark beside the walls.
+    // hidden behind it, and the shaft fills the picture to its edges, with
+    // none of the dark cut building beside it.
     EXPECT_FALSE(views.main_3d_enabled());
-    EXPECT_LT(colour_gap(stairs.pixel(1200, 400), eng::rgb_hex(0x1a1715)), 0.12f);
+    EXPECT_GT(colour_gap(stairs.pixel(1200, 400), eng::rgb_hex(0x1a1715)), 0.3f);
     frames(455);  // up to the fifth floor, the knock, the door swung open
     eng::Input::get().release("interact");
     ASSERT_EQ(world->screens->top_name(), "stairs");

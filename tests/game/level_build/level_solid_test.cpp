@@ -99,7 +99,9 @@ TEST_F(LevelSolid, PropsKeepTheirCollidersOnThePropsLayerExceptParapets) {
     auto parapet = model_shapes(*level->instances[2]);
     ASSERT_EQ(parapet.size(), 3u);
     EXPECT_EQ(parapet[0]->shape()->kind(), eng::ShapeKind::ConvexHull);
-    EXPECT_EQ(parapet[0]->body_node()->body().layer(), Level::PROPS_LAYER);
+    // Never faded, so the camera rises over it: on that layer too.
+    EXPECT_EQ(parapet[0]->body_node()->body().layer(),
+              Level::PROPS_LAYER | Level::UNFADED_PROPS_LAYER);
 }
 
 // The splitter on soups built here, for the cases a model file cannot show.

@@ -70,7 +70,7 @@ TEST_F(StairwellScene, AFiveFloorClimbEndsAtTheDoorWithTheRedMatWhichOpensOnTheK
     // At rest: the camera and the cut snapped to the courier at the start.
     run(TICK);
     const glm::vec3 start = view->courier()->position();
-    EXPECT_NEAR(view->camera()->position().y, start.y + 2.25f, 1e-3f);
+    EXPECT_NEAR(view->camera()->position().y, start.y + 1.45f, 1e-3f);
     EXPECT_NEAR(view->cut_height(), start.y + 2.3f, 1e-3f);
     ASSERT_NE(Chars::anim_player(*view->courier()), nullptr) << "the courier's model";
     EXPECT_EQ(clip(), "idle");
@@ -83,17 +83,20 @@ TEST_F(StairwellScene, AFiveFloorClimbEndsAtTheDoorWithTheRedMatWhichOpensOnTheK
     run(3.0);
     EXPECT_GT(view->courier()->position().y, 0.5f);
     EXPECT_EQ(clip(), "climb_stairs");
-    // The camera stays in front, a little above, and climbs with the courier.
+    // The camera stays in front of the shaft, near enough that its open
+    // front fills the picture to the side walls, and climbs with the courier.
     const glm::vec3 c = view->camera()->position(), p = view->courier()->position();
-    EXPECT_FLOAT_EQ(c.z, 5.6f);
-    EXPECT_NEAR(c.y, p.y + 2.25f, 0.6f);
+    const float tan_x = std::tan(glm::radians(view->camera()->fov) * 0.5f) * 1280.0f / 720.0f;
+    EXPECT_GT(c.z, ZW + 2.0f);
+    EXPECT_LE(std::abs(c.x) + (c.z - ZW) * tan_x, XW + 1e-3f) << "the frame's edge in the shaft";
+    EXPECT_NEAR(c.y, p.y + 1.45f, 0.6f);
     EXPECT_NEAR(view->cut_height(), p.y + 2.3f, 0.6f);
 
     run(8.0);
     ASSERT_DOUBLE_EQ(view->progress, 4.0);
     EXPECT_EQ(view->courier()->position(), view->path().pts().back());
     EXPECT_FLOAT_EQ(view->courier()->position().y, 4 * H);
-    EXPECT_NEAR(view->camera()->position().y, 4 * H + 2.25f, 0.05f);
+    EXPECT_NEAR(view->camera()->position().y, 4 * H + 1.45f, 0.05f);
     EXPECT_NEAR(view->cut_height(), 4 * H + 2.3f, 0.05f);
     ASSERT_NE(view->target_number(), nullptr);
     EXPECT_EQ(view->target_number()->text(), "18");

@@ -80,6 +80,7 @@ void balcony(Kit& k, const Face& f, float u, int floor, int slab, int rail) {
     const vec3 up(0, 1, 0), r = f.right, n = f.normal;
     const float y = floor_base(floor), front = D - 0.03f;
     box(k.details, at(f.at(u, y + 0.05f, D / 2)), {W, 0.12f, D}, slab);
+    k.camera_stop(f, u, y + (H + 0.03f) / 2, D / 2, {W, H + 0.1f, D});
     // The hand rail's face and top, its two arms back to the wall, the foot rail.
     strip(k, f.at(u, y + H, front), r * (W / 2), up * 0.03f, n, rail);
     strip(k, f.at(u, y + H + 0.03f, front), r * (W / 2), n * 0.03f, up, rail);

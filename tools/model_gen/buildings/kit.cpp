@@ -78,14 +78,20 @@ void Kit::door(const Face& f, float u, int door_mat, float width, bool canopy) {
         {0.06f, 0.06f, 0.06f}, mats("door_knob", pal::SUN, 0.3f, 0.8f));
     box(details, on_face(f, u, 0.075f, 0.3f), {width + 0.6f, 0.15f, 0.6f},
         mats("step", "#cfc6b4", 0.9f));
-    if (canopy)
+    if (canopy) {
         box(details, on_face(f, u, DOOR_HEIGHT + 0.35f, 0.5f), {width + 1.0f, 0.1f, 1.0f},
             mats("canopy", pal::INK, 0.6f));
+        camera_stop(f, u, DOOR_HEIGHT + 0.35f, 0.5f, {width + 1.0f, 0.2f, 1.0f});
+    }
     MeshBuilder lamp;
     box(lamp, on_face(f, u, DOOR_HEIGHT + 0.35f + (canopy ? -0.12f : 0.1f), canopy ? 0.5f : 0.12f),
         {0.18f, 0.14f, 0.14f}, mats.glow("EMIT_lamp", "#fff0c8"));
     details.append(lamp);
     this->lamp(f.at(u, DOOR_HEIGHT + 0.2f, 0.6f), 0.9f, 6.0f);
+}
+
+void Kit::camera_stop(const Face& f, float u, float y, float out, const vec3& size) {
+    camera_stops.push_back({f.at(u, y, out), size, std::atan2(f.normal.x, f.normal.z)});
 }
 
 void Kit::lamp(const vec3& pos, float energy, float range) {
@@ -137,6 +143,7 @@ void Kit::finish() {
     if (!glass.empty()) model.add_mesh_node("glazing", -1, std::move(glass));
     if (!details.empty()) model.add_mesh_node("INT_details", -1, std::move(details));
     solid_collider(model, solids);
+    if (!camera_stops.empty()) solid_collider(model, camera_stops, CAMERA_LAYER, "camera_stops");
 }
 
 }  // namespace model_gen

@@ -63,6 +63,10 @@ class Kit {
     Mats mats;
     eng::meshgen::MeshBuilder shell, roof, windows, details, glass;
     std::vector<BoxPiece> solids;
+    // Overhangs outside the shell (awnings, canopies, balconies): the
+    // courier walks under them, the camera neither looks through them nor
+    // sits inside them.
+    std::vector<BoxPiece> camera_stops;
     int window_mat = -1;
 
     // A box of the shell that is also solid.
@@ -76,6 +80,9 @@ class Kit {
     void add_roof(RoofKind kind, float w, float d, float base, float rise, int roof_mat,
                   int wall_mat);
     void lamp(const glm::vec3& pos, float energy = 1.0f, float range = 6.0f);
+    // A camera stop lying on a face like the boxes of `door`: `size` across,
+    // up and out from the wall, centred `out` in front of it.
+    void camera_stop(const Face& f, float u, float y, float out, const glm::vec3& size);
 
     // Writes the collected meshes as nodes and the solid pieces as one
     // collision shape.

@@ -126,6 +126,8 @@ class Block {
                     box(k_.details,
                         at(face.at(u, floor_base(fl) + 0.02f, LOGGIA_DEPTH / 2)) * turn_to(face),
                         {bay - 0.2f, 0.12f, LOGGIA_DEPTH + 0.1f}, seam_);
+                    k_.camera_stop(face, u, floor_base(fl) + 0.53f, LOGGIA_DEPTH / 2,
+                                   {bay - 0.2f, 1.06f, LOGGIA_DEPTH + 0.1f});
                 }
             }
         }

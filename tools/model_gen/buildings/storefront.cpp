@@ -58,6 +58,7 @@ StorefrontSpots build_storefront(Kit& k, const Storefront& s) {
         box(k.details, at(x, 3.0f, s.d / 2 + 0.45f) * rot_x(0.25f), {s.w / stripes, 0.06f, 1.0f},
             i % 2 ? cream : accent);
     }
+    k.camera_stop(f.front, 0.0f, 3.0f, 0.45f, {s.w, 0.32f, 1.0f});
     for (int fl = 1; fl < s.floors; ++fl) {
         k.window_row(f.front, fl, s.windows, {.frame = cream});
         k.window_row(f.back, fl, s.windows, {});

@@ -128,6 +128,7 @@ void tower(Output& out, const TowerSpec& t) {
     k.door(f.front, 0, k.mats.glass("lobby_door", "#7fb8d0a0"), 2.0f, false);
     box(k.details, at(0, GROUND_STOREY + 0.1f, t.d / 2 + 1.2f), {8.0f, 0.2f, 2.4f},
         k.mats("canopy", pal::INK, 0.6f));
+    k.camera_stop(f.front, 0.0f, GROUND_STOREY + 0.1f, 1.2f, {8.0f, 0.3f, 2.4f});
     k.add_roof(RoofKind::Flat, t.w, t.d, height, 0, k.mats("roof", "#8a8f96", 0.9f), frame);
     box(k.roof, at(t.w / 5, height + 1.5f, 0), {t.w / 3, 3.0f, t.d / 3}, frame);
     k.finish();

@@ -17,6 +17,9 @@ struct BoxPiece {
     glm::vec3 size;
     float yaw = 0.0f;
 };
-void solid_collider(eng::meshgen::Model& m, const std::vector<BoxPiece>& pieces, int layer = 0);
+void solid_collider(eng::meshgen::Model& m, const std::vector<BoxPiece>& pieces, int layer = 0,
+                    std::string name = "collision");
+// The layer whose shapes stop the courier's camera and nothing else.
+inline constexpr int CAMERA_LAYER = 16;
 
 }  // namespace model_gen
