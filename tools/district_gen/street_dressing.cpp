@@ -265,6 +265,8 @@ void StreetDressing::trees(const eng::Json& plan, uint64_t seed) {
         float spacing = static_cast<float>(eng::json_num(g, "spacing", 8.0));
         const std::string on_code = eng::json_str(g, "on", "g");
         const char on = on_code.size() == 1 ? on_code[0] : 'g';
+        // Trees face anywhere; sheds and fences square up to the lots.
+        const double yaw_step = eng::json_num(g, "yaw_step", 0.0);
         std::vector<std::string> kinds;
         if (const eng::Json* a = eng::json_arr(g, "assets"))
             for (const auto& v : *a)
@@ -273,12 +275,18 @@ void StreetDressing::trees(const eng::Json& plan, uint64_t seed) {
             report_.fault("plan.json: a tree grove needs rect, assets and spacing of 2 m or more");
             continue;
         }
+        if (yaw_step < 0.0 || yaw_step > 360.0 || (yaw_step > 0.0 && yaw_step < 1.0)) {
+            report_.fault("plan.json: a grove's yaw_step is 0 (any yaw) or 1 to 360 degrees");
+            continue;
+        }
         for (float z = r->z0 + spacing / 2; z < r->z1; z += spacing)
             for (float x = r->x0 + spacing / 2; x < r->x1; x += spacing) {
                 glm::vec2 p{x + static_cast<float>(rng.randf_range(-0.3, 0.3)) * spacing,
                             z + static_cast<float>(rng.randf_range(-0.3, 0.3)) * spacing};
                 const std::string& kind = kinds[rng.index(kinds.size())];
-                float yaw = static_cast<float>(rng.randf_range(0.0, 360.0));
+                float yaw = static_cast<float>(
+                    yaw_step > 0.0 ? yaw_step * rng.index(static_cast<size_t>(360.0 / yaw_step))
+                                   : rng.randf_range(0.0, 360.0));
                 // On the grove's own ground only (lawn unless it says), with that
                 // ground all round, so no trunk stands on a path or a street.
                 bool lawn = true;

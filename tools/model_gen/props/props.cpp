@@ -6,7 +6,7 @@ namespace model_gen {
 
 void make_props(Output& out) {
     std::vector<PropMaker> all = street_props();
-    for (auto& list : {greenery(), street_structures(), park_props(), parking_signs()})
+    for (auto& list : {greenery(), back_yard_props(), street_structures(), park_props(), parking_signs()})
         all.insert(all.end(), list.begin(), list.end());
     for (PropMaker& p : yard_props())
         all.push_back(std::move(p));

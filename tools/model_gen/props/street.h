@@ -18,6 +18,8 @@ struct PropMaker {
 std::vector<PropMaker> street_props();
 // The housing estates' yards: the playground.
 std::vector<PropMaker> yard_props();
+// The Old Town's back lots: the garden shed and the picket fence.
+std::vector<PropMaker> back_yard_props();
 // Trees and bushes.
 std::vector<PropMaker> greenery();
 // Lamps, traffic lights, the fountain, parapets, bridge pieces, stairs.
